@@ -33,13 +33,13 @@ TEST(HidBackendChoice, TakesTheMousesFeatureCollectionAndLeavesEverythingElseClo
     SCOPED_TRACE(c.what);
     SimulatedHid hid;
     // Listed before the mouse, with a vendor collection of its own.
-    const int other = hid.Add(DeviceSpec(kMouseVendorId, 0x9999, {kVendorCollection}));
-    const HidSimDeviceSpec spec = c.withConsumer
-                                      ? DeviceSpec(kMouseVendorId, kMouseProductId,
-                                                   {kConsumerCollection, kPointerCollection,
-                                                    kKeyboardCollection, kVendorCollection})
-                                      : MouseSpec();
-    const int mouse = c.mousePresent ? hid.Add(spec) : -1;
+    const int other = hid.Add(DeviceLayout(kMouseVendorId, 0x9999, {kVendorCollection}));
+    const HidSimDeviceLayout layout = c.withConsumer
+                                          ? DeviceLayout(kMouseVendorId, kMouseProductId,
+                                                         {kConsumerCollection, kPointerCollection,
+                                                          kKeyboardCollection, kVendorCollection})
+                                          : MouseLayout();
+    const int mouse = c.mousePresent ? hid.Add(layout) : -1;
     HidBackendRun run(MouseSettings(c.usagePage != nullptr ? c.usagePage : ""));
     ASSERT_TRUE(run.StandInsInPlace());
 
@@ -54,14 +54,14 @@ TEST(HidBackendChoice, TakesTheMousesFeatureCollectionAndLeavesEverythingElseClo
     // Only the interface taken stays open; the others were looked at and
     // closed again.
     EXPECT_TRUE(PumpUntil([&] { return hid.OpenChannels(mouse) == (c.taken ? 1u : 0u); }));
-    for (unsigned k = 0; k < spec.CollectionCount; ++k) {
+    for (unsigned k = 0; k < layout.CollectionCount; ++k) {
       const HidSimStats stats = hid.Stats(mouse, k);
       EXPECT_EQ(stats.Transfers, c.taken == k ? 1u : 0u) << "collection " << k;
       EXPECT_EQ(stats.OpenChannels, c.taken == k ? 1u : 0u) << "collection " << k;
     }
     if (c.taken) {
       const HidSimStats stats = hid.Stats(mouse, *c.taken);
-      EXPECT_EQ(stats.LastBufferLength, spec.Collections[*c.taken].FeatureReportLength)
+      EXPECT_EQ(stats.LastBufferLength, layout.Collections[*c.taken].FeatureReportLength)
           << "the report travels in a buffer of the interface's feature report length";
       EXPECT_EQ(stats.DirtyPadding, 0u);
       EXPECT_EQ(hid.Memory(mouse).ActiveProfile, 2) << "the firmware took the report";

@@ -23,7 +23,7 @@ constexpr UINT kArrivalMessage = 1326;
 class HidBackendEvents : public ::testing::Test {
  protected:
   void SetUp() override {
-    mouse = hid.Add(MouseSpec());
+    mouse = hid.Add(MouseLayout());
     ASSERT_TRUE(run->StandInsInPlace());
   }
 
@@ -98,7 +98,7 @@ TEST_F(HidBackendEvents, TheMousesNoticesReachTheWindowAndOtherInputReportsDoNot
 
 TEST(HidBackendNoticeSetting, TheNoticeReportIdComesFromTheSettings) {
   SimulatedHid hid;
-  const int mouse = hid.Add(MouseSpec());
+  const int mouse = hid.Add(MouseLayout());
   HidBackendRun run(MouseSettings("NoticeReport=0x0D\r\n"));
   ASSERT_TRUE(run.StandInsInPlace());
   RecordingWindow window(L"HidBackendTestWindow", L"hid backend test", WS_POPUP, 0, 0, 10, 10);
@@ -116,7 +116,7 @@ TEST(HidBackendNoticeSetting, TheNoticeReportIdComesFromTheSettings) {
 }
 
 TEST_F(HidBackendEvents, RemovalAndArrivalArePostedOnceEachAndTheDeviceIsLetGo) {
-  const int other = hid.Add(DeviceSpec(0x0BDA, 0x3C4D, {kPointerCollection, kVendorCollection}));
+  const int other = hid.Add(DeviceLayout(0x0BDA, 0x3C4D, {kPointerCollection, kVendorCollection}));
   ASSERT_NO_FATAL_FAILURE(OpenMonitor());
   NewThreads readerThreads;
   ASSERT_TRUE(run->Library().OpenFeatureDevice());

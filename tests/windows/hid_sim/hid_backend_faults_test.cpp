@@ -31,8 +31,8 @@ Bytes SettingsReport() {
 class HidBackendFaults : public ::testing::Test {
  protected:
   void Open(const HidSimCollection& vendor) {
-    mouse = hid.Add(DeviceSpec(kMouseVendorId, kMouseProductId,
-                               {kPointerCollection, kKeyboardCollection, vendor}));
+    mouse = hid.Add(DeviceLayout(kMouseVendorId, kMouseProductId,
+                                 {kPointerCollection, kKeyboardCollection, vendor}));
     run = std::make_unique<HidBackendRun>(MouseSettings("UsagePage=0xFF00\r\n"));
     ASSERT_TRUE(run->StandInsInPlace());
     ASSERT_TRUE(run->Library().OpenFeatureDevice());

@@ -21,7 +21,7 @@ using mouse::testing::CustomBlock;
 
 TEST(HidBackendTasks, AFullApplyAndReadBackThroughTheHidBackend) {
   SimulatedHid hid;
-  const int mouse = hid.Add(MouseSpec());
+  const int mouse = hid.Add(MouseLayout());
   HidBackendRun run(MouseSettings("UsagePage=0xFF00\r\n"));
   ASSERT_TRUE(run.StandInsInPlace());
   ASSERT_TRUE(run.Library().OpenFeatureDevice());

@@ -10,37 +10,37 @@
 
 namespace mouse::hidsim::testing {
 
-HidSimDeviceSpec DeviceSpec(USHORT vendorId, USHORT productId,
-                            std::initializer_list<HidSimCollection> collections) {
-  HidSimDeviceSpec spec{};
-  spec.VendorId = vendorId;
-  spec.ProductId = productId;
+HidSimDeviceLayout DeviceLayout(USHORT vendorId, USHORT productId,
+                                std::initializer_list<HidSimCollection> collections) {
+  HidSimDeviceLayout layout{};
+  layout.VendorId = vendorId;
+  layout.ProductId = productId;
   for (const HidSimCollection& collection : collections) {
-    if (spec.CollectionCount < HIDSIM_MAX_COLLECTIONS) {
-      spec.Collections[spec.CollectionCount++] = collection;
+    if (layout.CollectionCount < HIDSIM_MAX_COLLECTIONS) {
+      layout.Collections[layout.CollectionCount++] = collection;
     }
   }
-  spec.NoticeCollection = spec.CollectionCount - 1;
-  spec.NoticeReportId = kNoticeReportId;
-  return spec;
+  layout.NoticeCollection = layout.CollectionCount - 1;
+  layout.NoticeReportId = kNoticeReportId;
+  return layout;
 }
 
-HidSimDeviceSpec MouseSpec() {
-  return DeviceSpec(kMouseVendorId, kMouseProductId,
-                    {kPointerCollection, kKeyboardCollection, kVendorCollection});
+HidSimDeviceLayout MouseLayout() {
+  return DeviceLayout(kMouseVendorId, kMouseProductId,
+                      {kPointerCollection, kKeyboardCollection, kVendorCollection});
 }
 
 SimulatedHid::SimulatedHid() { HidSim_Reset(); }
 
 SimulatedHid::~SimulatedHid() { HidSim_Reset(); }
 
-int SimulatedHid::Add(const HidSimDeviceSpec& spec) {
-  const int device = HidSim_AddDevice(&spec);
+int SimulatedHid::Add(const HidSimDeviceLayout& layout) {
+  const int device = HidSim_AddDevice(&layout);
   EXPECT_GE(device, 0);
   if (device >= 0) {
     collectionCounts_.resize(static_cast<std::size_t>(device) + 1, 0);
-    collectionCounts_[static_cast<std::size_t>(device)] = spec.CollectionCount;
-    for (unsigned c = 0; c < spec.CollectionCount; ++c) {
+    collectionCounts_[static_cast<std::size_t>(device)] = layout.CollectionCount;
+    for (unsigned c = 0; c < layout.CollectionCount; ++c) {
       EXPECT_TRUE(HidSim_SetPresent(device, c, TRUE));
     }
   }

@@ -29,10 +29,10 @@ inline constexpr HidSimCollection kVendorCollection{0xFF00, 0x0001, 8, 1034};
 inline constexpr HidSimCollection kConsumerCollection{0x000C, 0x0001, 3, 3};
 
 // A device with these collections; the last one carries the notices.
-HidSimDeviceSpec DeviceSpec(USHORT vendorId, USHORT productId,
-                            std::initializer_list<HidSimCollection> collections);
+HidSimDeviceLayout DeviceLayout(USHORT vendorId, USHORT productId,
+                                std::initializer_list<HidSimCollection> collections);
 // The mouse: pointer, keyboard and vendor collection, in this order.
-HidSimDeviceSpec MouseSpec();
+HidSimDeviceLayout MouseLayout();
 inline constexpr unsigned kMouseVendorCollection = 2;
 
 // The simulated devices of one test: none at the start, all gone at the
@@ -45,7 +45,7 @@ class SimulatedHid {
   SimulatedHid& operator=(const SimulatedHid&) = delete;
 
   // A device whose collections are all present already (no messages).
-  int Add(const HidSimDeviceSpec& spec);
+  int Add(const HidSimDeviceLayout& layout);
   // Each collection in turn appears, then the arrival of its interface is
   // sent to the device-change windows of `library` (when given).
   void Plug(int device, HMODULE library);

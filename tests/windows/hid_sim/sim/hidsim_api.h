@@ -47,7 +47,7 @@ typedef struct HidSimCollection {
   USHORT FeatureReportLength;
 } HidSimCollection;
 
-typedef struct HidSimDeviceSpec {
+typedef struct HidSimDeviceLayout {
   USHORT VendorId;
   USHORT ProductId;
   UINT CollectionCount;
@@ -56,7 +56,7 @@ typedef struct HidSimDeviceSpec {
   // id of those reports.
   UINT NoticeCollection;
   UCHAR NoticeReportId;
-} HidSimDeviceSpec;
+} HidSimDeviceLayout;
 
 // What the HID stack tells about an open channel.
 typedef struct HidSimDescription {
@@ -124,8 +124,8 @@ HIDSIM_API BOOL HidSim_GetFeature(HANDLE channel, void* buffer, ULONG length);
 // Removes every device (their channels close) and starts the clock at 0.
 HIDSIM_API void HidSim_Reset(void);
 // Adds a device with all its collections absent; its number, or -1 when the
-// description is not valid.
-HIDSIM_API int HidSim_AddDevice(const HidSimDeviceSpec* spec);
+// layout is not valid.
+HIDSIM_API int HidSim_AddDevice(const HidSimDeviceLayout* layout);
 // A collection appearing (its interface is listed and opens) or going away
 // (it is no longer listed, every channel open on it breaks, held transfers
 // fail).

@@ -45,8 +45,8 @@ HIDSIM_API BOOL HidSim_GetFeature(HANDLE channel, void* buffer, ULONG length) {
 
 HIDSIM_API void HidSim_Reset(void) { Bus().Reset(); }
 
-HIDSIM_API int HidSim_AddDevice(const HidSimDeviceSpec* spec) {
-  return spec != nullptr ? Bus().AddDevice(*spec) : -1;
+HIDSIM_API int HidSim_AddDevice(const HidSimDeviceLayout* layout) {
+  return layout != nullptr ? Bus().AddDevice(*layout) : -1;
 }
 
 HIDSIM_API BOOL HidSim_SetPresent(int device, UINT collection, BOOL present) {

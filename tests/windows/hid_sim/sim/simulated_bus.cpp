@@ -68,7 +68,7 @@ void* SimulatedBus::OpenInterfaceList(bool hidClass) {
   std::lock_guard lock(mutex_);
   if (hidClass) {
     for (const auto& device : devices_) {
-      for (unsigned c = 0; c < device->Spec().CollectionCount; ++c) {
+      for (unsigned c = 0; c < device->Layout().CollectionCount; ++c) {
         if (device->Present(c)) {
           paths->push_back(device->Path(c));
         }
@@ -235,15 +235,15 @@ void SimulatedBus::Reset() {
   clock_.Restart();
 }
 
-int SimulatedBus::AddDevice(const HidSimDeviceSpec& spec) {
-  if (!SimulatedDevice::IsValidSpec(spec)) {
+int SimulatedBus::AddDevice(const HidSimDeviceLayout& layout) {
+  if (!SimulatedDevice::IsValidLayout(layout)) {
     return -1;
   }
   std::lock_guard lock(mutex_);
   const int number = static_cast<int>(devices_.size());
   const std::wstring prefix = L"sim&" + std::to_wstring(GetCurrentProcessId()) + L"&" +
                               std::to_wstring(generation_) + L"&" + std::to_wstring(number);
-  auto device = std::make_unique<SimulatedDevice>(spec, prefix, clock_);
+  auto device = std::make_unique<SimulatedDevice>(layout, prefix, clock_);
   SimulatedDevice* raw = device.get();
   // The firmware's notices leave as input reports on the notice collection.
   // The firmware calls this with its own lock held: the report is only
@@ -252,7 +252,7 @@ int SimulatedBus::AddDevice(const HidSimDeviceSpec& spec) {
     if (event.EventKind != vmouse::MouseEvent::Kind::kNotice) {
       return;
     }
-    const unsigned collection = raw->Spec().NoticeCollection;
+    const unsigned collection = raw->Layout().NoticeCollection;
     std::vector<std::uint8_t> report =
         InputReport(*raw, collection, raw->NoticeReport(event.Type, event.Value));
     if (!report.empty()) {
@@ -303,7 +303,7 @@ UINT SimulatedBus::InterfacePathOf(int device, unsigned collection, WCHAR* path,
 std::vector<std::uint8_t> SimulatedBus::InputReport(const SimulatedDevice& device,
                                                     unsigned collection,
                                                     std::vector<std::uint8_t> report) {
-  report.resize(device.Spec().Collections[collection].InputReportLength, 0);
+  report.resize(device.Layout().Collections[collection].InputReportLength, 0);
   return report;
 }
 

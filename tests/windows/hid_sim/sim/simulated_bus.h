@@ -49,7 +49,7 @@ class SimulatedBus {
 
   // --- The test side ---
   void Reset();
-  int AddDevice(const HidSimDeviceSpec& spec);
+  int AddDevice(const HidSimDeviceLayout& layout);
   bool SetPresent(int device, unsigned collection, bool present);
   UINT InterfacePathOf(int device, unsigned collection, WCHAR* path, UINT capacity);
   bool SendInputReport(int device, unsigned collection, std::vector<std::uint8_t> report);

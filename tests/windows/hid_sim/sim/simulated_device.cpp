@@ -35,10 +35,10 @@ std::optional<std::size_t> SentLength(std::uint8_t id) {
   }
 }
 
-std::wstring InterfacePath(const std::wstring& prefix, const HidSimDeviceSpec& spec,
+std::wstring InterfacePath(const std::wstring& prefix, const HidSimDeviceLayout& layout,
                            unsigned collection) {
   wchar_t ids[64];
-  std::swprintf(ids, 64, L"vid_%04x&pid_%04x&mi_00&col%02u", spec.VendorId, spec.ProductId,
+  std::swprintf(ids, 64, L"vid_%04x&pid_%04x&mi_00&col%02u", layout.VendorId, layout.ProductId,
                 collection + 1);
   return L"\\\\?\\pipe\\hid#" + std::wstring(ids) + L"#" + prefix + L"&" +
          std::to_wstring(collection) + L"#{4d1e55b2-f16f-11cf-88cb-001111000030}";
@@ -46,33 +46,33 @@ std::wstring InterfacePath(const std::wstring& prefix, const HidSimDeviceSpec& s
 
 }  // namespace
 
-SimulatedDevice::SimulatedDevice(const HidSimDeviceSpec& spec, std::wstring pathPrefix,
+SimulatedDevice::SimulatedDevice(const HidSimDeviceLayout& layout, std::wstring pathPrefix,
                                  const Clock& clock)
-    : spec_(spec),
+    : layout_(layout),
       firmware_(std::make_unique<vmouse::VirtualMouseService>(clock, vmouse::FirmwareOptions{},
                                                               std::filesystem::path())) {
-  for (unsigned c = 0; c < spec_.CollectionCount; ++c) {
-    paths_[c] = InterfacePath(pathPrefix, spec_, c);
+  for (unsigned c = 0; c < layout_.CollectionCount; ++c) {
+    paths_[c] = InterfacePath(pathPrefix, layout_, c);
   }
 }
 
-bool SimulatedDevice::IsValidSpec(const HidSimDeviceSpec& spec) {
-  return spec.CollectionCount > 0 && spec.CollectionCount <= HIDSIM_MAX_COLLECTIONS &&
-         spec.NoticeCollection < spec.CollectionCount;
+bool SimulatedDevice::IsValidLayout(const HidSimDeviceLayout& layout) {
+  return layout.CollectionCount > 0 && layout.CollectionCount <= HIDSIM_MAX_COLLECTIONS &&
+         layout.NoticeCollection < layout.CollectionCount;
 }
 
 HidSimDescription SimulatedDevice::Describe(unsigned collection) const {
   HidSimDescription description{};
   description.Magic = kDescriptionMagic;
-  description.VendorId = spec_.VendorId;
-  description.ProductId = spec_.ProductId;
+  description.VendorId = layout_.VendorId;
+  description.ProductId = layout_.ProductId;
   description.VersionNumber = 0x0100;
-  description.Collection = spec_.Collections[collection];
+  description.Collection = layout_.Collections[collection];
   return description;
 }
 
 std::optional<TransferResult> SimulatedDevice::Refused(unsigned collection, std::size_t length) {
-  const HidSimCollection& info = spec_.Collections[collection];
+  const HidSimCollection& info = layout_.Collections[collection];
   HidSimStats& stats = stats_[collection];
   stats.LastBufferLength = static_cast<UINT>(length);
   if (info.FeatureReportLength == 0) {
@@ -97,7 +97,7 @@ TransferResult SimulatedDevice::SetFeature(unsigned collection, const std::uint8
     return *refused;
   }
   const std::optional<std::size_t> reportLength = SentLength(buffer[0]);
-  if (!reportLength || *reportLength > spec_.Collections[collection].FeatureReportLength) {
+  if (!reportLength || *reportLength > layout_.Collections[collection].FeatureReportLength) {
     return {false, ERROR_GEN_FAILURE};  // no such report: the device stalls
   }
   if (std::any_of(buffer + *reportLength, buffer + length, [](std::uint8_t b) { return b != 0; })) {
@@ -115,7 +115,7 @@ TransferResult SimulatedDevice::GetFeature(unsigned collection, std::uint8_t* bu
     return *refused;
   }
   const std::optional<std::size_t> reportLength = vmouse::ReadLength(buffer[0]);
-  if (!reportLength || *reportLength > spec_.Collections[collection].FeatureReportLength) {
+  if (!reportLength || *reportLength > layout_.Collections[collection].FeatureReportLength) {
     return {false, ERROR_GEN_FAILURE};
   }
   std::vector<std::uint8_t> report(*reportLength, 0);
@@ -135,7 +135,7 @@ TransferResult SimulatedDevice::GetFeature(unsigned collection, std::uint8_t* bu
 
 std::vector<std::uint8_t> SimulatedDevice::NoticeReport(std::uint16_t type,
                                                         std::uint16_t value) const {
-  return {spec_.NoticeReportId, static_cast<std::uint8_t>(type & 0xFF),
+  return {layout_.NoticeReportId, static_cast<std::uint8_t>(type & 0xFF),
           static_cast<std::uint8_t>(type >> 8), static_cast<std::uint8_t>(value & 0xFF),
           static_cast<std::uint8_t>(value >> 8)};
 }

@@ -29,14 +29,14 @@ struct TransferResult {
 
 class SimulatedDevice {
  public:
-  SimulatedDevice(const HidSimDeviceSpec& spec, std::wstring pathPrefix, const Clock& clock);
+  SimulatedDevice(const HidSimDeviceLayout& layout, std::wstring pathPrefix, const Clock& clock);
 
-  // A description names its ids, at least one collection and a notice
+  // A layout names its ids, at least one collection and a notice
   // collection among them.
-  static bool IsValidSpec(const HidSimDeviceSpec& spec);
+  static bool IsValidLayout(const HidSimDeviceLayout& layout);
 
-  const HidSimDeviceSpec& Spec() const { return spec_; }
-  bool HasCollection(unsigned collection) const { return collection < spec_.CollectionCount; }
+  const HidSimDeviceLayout& Layout() const { return layout_; }
+  bool HasCollection(unsigned collection) const { return collection < layout_.CollectionCount; }
   // "\\?\pipe\hid#vid_1a2b&pid_3c4d&col03#..." : opens as the channel's pipe.
   const std::wstring& Path(unsigned collection) const { return paths_[collection]; }
   bool Present(unsigned collection) const { return present_[collection]; }
@@ -63,7 +63,7 @@ class SimulatedDevice {
   // Checks common to both directions; nothing when the transfer may go on.
   std::optional<TransferResult> Refused(unsigned collection, std::size_t length);
 
-  HidSimDeviceSpec spec_;
+  HidSimDeviceLayout layout_;
   std::array<std::wstring, HIDSIM_MAX_COLLECTIONS> paths_;
   std::array<bool, HIDSIM_MAX_COLLECTIONS> present_{};
   std::array<HidSimFaults, HIDSIM_MAX_COLLECTIONS> faults_{};
