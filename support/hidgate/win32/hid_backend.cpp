@@ -11,6 +11,7 @@ extern "C" {
 #include "settings/win32/wide.h"
 #include "support/hidgate/core/hid_matching.h"
 #include "support/hidgate/win32/hid_device_search.h"
+#include "support/hidgate/win32/library_module.h"
 #include "support/vmouse/win32/pipe_io.h"
 
 namespace mouse::hidgate::win32 {
@@ -19,10 +20,13 @@ namespace {
 
 constexpr wchar_t kChangeWindowClass[] = L"hidgate.DeviceChanges";
 
-bool RegisterChangeWindowClass(WNDPROC procedure) {
+// The class belongs to the library, whose code its window procedure is, and
+// lives only as long as the window: the library may be unloaded and loaded
+// again at another address.
+bool RegisterChangeWindowClass(WNDPROC procedure, HINSTANCE library) {
   WNDCLASSW windowClass{};
   windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hInstance = library;
   windowClass.lpszClassName = kChangeWindowClass;
   return RegisterClassW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
@@ -127,12 +131,14 @@ void HidBackend::ReadNotices(HANDLE stop, HANDLE device, std::size_t inputLength
 }
 
 void HidBackend::WatchDeviceChanges(HANDLE stop) {
-  if (!RegisterChangeWindowClass(&HidBackend::ChangeWindowProc)) {
+  const HINSTANCE library = LibraryModule();
+  if (!RegisterChangeWindowClass(&HidBackend::ChangeWindowProc, library)) {
     return;
   }
   HWND window = CreateWindowExW(0, kChangeWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
+                                library, nullptr);
   if (window == nullptr) {
+    UnregisterClassW(kChangeWindowClass, library);
     return;
   }
   SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -156,6 +162,7 @@ void HidBackend::WatchDeviceChanges(HANDLE stop) {
     UnregisterDeviceNotification(registration);
   }
   DestroyWindow(window);
+  UnregisterClassW(kChangeWindowClass, library);
 }
 
 LRESULT CALLBACK HidBackend::ChangeWindowProc(HWND window, UINT message, WPARAM wParam,

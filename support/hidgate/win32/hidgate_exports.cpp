@@ -13,6 +13,7 @@
 #include "settings/win32/windows_code_page.h"
 #include "support/hidgate/core/hidgate_settings.h"
 #include "support/hidgate/win32/hid_backend.h"
+#include "support/hidgate/win32/library_module.h"
 #include "support/hidgate/win32/virtual_backend.h"
 
 namespace mouse::hidgate::win32 {
@@ -30,16 +31,8 @@ class AbsentBackend final : public HidLink {
   bool GetFeature(std::uint8_t*, std::size_t) override { return false; }
 };
 
-HMODULE ThisLibrary() {
-  HMODULE module = nullptr;
-  GetModuleHandleExW(
-      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-      reinterpret_cast<LPCWSTR>(&ThisLibrary), &module);
-  return module;
-}
-
 std::unique_ptr<HidLink> MakeBackend() {
-  const std::filesystem::path ini = mouse::win32::ModuleFolder(ThisLibrary()) / L"hidgate.ini";
+  const std::filesystem::path ini = mouse::win32::ModuleFolder(LibraryModule()) / L"hidgate.ini";
   const HidgateSettings settings =
       ParseHidgateSettings(LoadIniFile(ini, mouse::win32::WindowsCodePage{}));
   switch (settings.Kind) {
