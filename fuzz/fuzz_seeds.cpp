@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
   entry.EventCount = 16;
   std::memcpy(entry.Events, macro.Events, sizeof entry.Events);
   library.Append(entry);
-  library.Add(u"Empty");
+  library.AddLibraryEntry(u"Empty");
   const std::string libraryFile = "\x02" + FormatMacroLibrary(library);
   Save(root / "fuzz_macro_library", "library", libraryFile.data(), libraryFile.size());
   std::string damaged = libraryFile;

@@ -70,7 +70,7 @@ EditorUpdate MacroEditor::SelectMacro(int line) {
 
 EditorUpdate MacroEditor::LoadEntry(int line) {
   EditorUpdate update = StopRecording();
-  const MacroLibraryEntry* entry = library_.At(line);
+  const MacroLibraryEntry* entry = library_.LibraryEntryAt(line);
   selectedIndex_ = entry != nullptr ? line : -1;
   delayEditEvent_ = -1;
   insertAt_ = -1;
@@ -98,7 +98,7 @@ EditorUpdate MacroEditor::NewMacroName(std::u16string_view text) {
   name = TrimWhiteSpace(name.substr(0, FittingLength(name, kTypedMacroNameLength + 1)));
   int line = selectedIndex_;
   if (!name.empty() && library_.FindByName(name) < 0) {
-    line = library_.Add(name);
+    line = library_.AddLibraryEntry(name);
   }
   EditorUpdate update = LoadEntry(line);
   update.macroListChanged = true;
@@ -106,7 +106,7 @@ EditorUpdate MacroEditor::NewMacroName(std::u16string_view text) {
 }
 
 EditorUpdate MacroEditor::DeleteMacro() {
-  if (recording_ || !library_.Delete(selectedIndex_)) {
+  if (recording_ || !library_.DeleteLibraryEntry(selectedIndex_)) {
     return {};
   }
   const int last = static_cast<int>(library_.size()) - 1;
@@ -335,7 +335,7 @@ EditorUpdate MacroEditor::SetRepeat(bool on) {
 }
 
 EditorUpdate MacroEditor::SaveWork() {
-  MacroLibraryEntry* entry = library_.At(selectedIndex_);
+  MacroLibraryEntry* entry = library_.LibraryEntryAt(selectedIndex_);
   if (entry == nullptr) {
     return {};
   }
@@ -347,7 +347,7 @@ EditorUpdate MacroEditor::SaveWork() {
 }
 
 EditorUpdate MacroEditor::StorePlayCount() {
-  MacroLibraryEntry* entry = library_.At(selectedIndex_);
+  MacroLibraryEntry* entry = library_.LibraryEntryAt(selectedIndex_);
   if (entry == nullptr) {
     return {};
   }

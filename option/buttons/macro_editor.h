@@ -133,7 +133,7 @@ class MacroEditor {
 
   // --- state ---------------------------------------------------------------
   int SelectedIndex() const { return selectedIndex_; }
-  bool HasEntry() const { return library_.At(selectedIndex_) != nullptr; }
+  bool HasEntry() const { return library_.LibraryEntryAt(selectedIndex_) != nullptr; }
   int WorkCount() const { return workCount_; }
   const MacroEvent* WorkEvents() const { return workEvents_; }
   int InsertAt() const { return insertAt_; }

@@ -19,16 +19,16 @@ std::u16string_view MacroMatchName(std::u16string_view name) {
   return TrimWhiteSpace(name);
 }
 
-MacroLibraryEntry* MacroLibrary::At(int index) {
+MacroLibraryEntry* MacroLibrary::LibraryEntryAt(int index) {
   return index >= 0 && static_cast<std::size_t>(index) < entries_.size() ? &entries_[index]
                                                                          : nullptr;
 }
 
-const MacroLibraryEntry* MacroLibrary::At(int index) const {
-  return const_cast<MacroLibrary*>(this)->At(index);
+const MacroLibraryEntry* MacroLibrary::LibraryEntryAt(int index) const {
+  return const_cast<MacroLibrary*>(this)->LibraryEntryAt(index);
 }
 
-int MacroLibrary::Add(std::u16string_view name) {
+int MacroLibrary::AddLibraryEntry(std::u16string_view name) {
   MacroLibraryEntry entry{};
   SetFixedText(entry.Name, name);
   return Append(entry);
@@ -40,8 +40,8 @@ int MacroLibrary::Append(const MacroLibraryEntry& entry) {
   return static_cast<int>(entries_.size() - 1);
 }
 
-bool MacroLibrary::Delete(int index) {
-  if (At(index) == nullptr) {
+bool MacroLibrary::DeleteLibraryEntry(int index) {
+  if (LibraryEntryAt(index) == nullptr) {
     return false;
   }
   entries_.erase(entries_.begin() + index);

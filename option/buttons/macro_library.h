@@ -50,16 +50,17 @@ class MacroLibrary {
 
   // The entry at an index; null for an index outside the library. The
   // pointer is valid only until the library changes: hold indexes.
-  MacroLibraryEntry* At(int index);
-  const MacroLibraryEntry* At(int index) const;
+  MacroLibraryEntry* LibraryEntryAt(int index);
+  const MacroLibraryEntry* LibraryEntryAt(int index) const;
 
   // Appends a zeroed entry with this name (cut to fit); returns its index.
-  int Add(std::u16string_view name);
+  int AddLibraryEntry(std::u16string_view name);
   // Appends a whole entry (sanitised); returns its index.
   int Append(const MacroLibraryEntry& entry);
   // Removes an entry; the later ones move down. False for a bad index.
-  bool Delete(int index);
-  void Clear() { entries_.clear(); }
+  bool DeleteLibraryEntry(int index);
+  // Empties the library (when Option closes, after saving).
+  void FreeMacroLibrary() { entries_.clear(); }
 
   // Index of the first entry whose trimmed name equals `name` trimmed,
   // without regard to case; -1 for none.

@@ -75,7 +75,7 @@ std::filesystem::path MacroLibraryFile(const std::filesystem::path& appData) {
   return folder.empty() ? folder : folder / kMacroLibraryFileName;
 }
 
-void MacroLibraryStore::Load(MacroLibrary& library) {
+void MacroLibraryStore::LoadMacroLibrary(MacroLibrary& library) {
   unreadableAtLoad_ = false;
   if (file_.empty()) {
     return;
@@ -105,7 +105,7 @@ void MacroLibraryStore::Load(MacroLibrary& library) {
   }
 }
 
-bool MacroLibraryStore::Save(const MacroLibrary& library) {
+bool MacroLibraryStore::SaveMacroLibrary(const MacroLibrary& library) {
   if (file_.empty() || unreadableAtLoad_) {
     return false;
   }

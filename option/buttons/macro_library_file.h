@@ -47,14 +47,14 @@ class MacroLibraryStore {
   // Fills an empty library from the file; a library that already holds
   // entries keeps them and nothing is read. A missing file is an empty
   // library.
-  void Load(MacroLibrary& library);
+  void LoadMacroLibrary(MacroLibrary& library);
 
   // Writes the whole library to a temporary file that then replaces the
   // old one, so a crash or a full disk never costs the macros already
   // saved. Refused (false) without a path, and when the file existed but
   // could not be read at load: its macros were never seen, so writing would
   // lose them. False also when the write failed (the old file stays).
-  bool Save(const MacroLibrary& library);
+  bool SaveMacroLibrary(const MacroLibrary& library);
 
   const std::filesystem::path& file() const { return file_; }
   // True when the load found a file it could not read.

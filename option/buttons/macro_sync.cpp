@@ -71,7 +71,7 @@ int SyncLibraryFromProfiles(MacroLibrary& library, const SettingsBlock& block) {
       if (match.index < 0) {
         changed += AddMacroFromButton(library, record) >= 0;
       } else if (!match.identical) {
-        CopyMacro(*library.At(match.index), record);
+        CopyMacro(*library.LibraryEntryAt(match.index), record);
         ++changed;
       }
     }

@@ -171,7 +171,7 @@ AssignResult AssignLibraryMacro(SettingsBlock& block, int slot, const MacroLibra
   if (index < 0 || static_cast<std::size_t>(index) >= library.size()) {
     return AssignResult::kNoLibraryEntry;
   }
-  const MacroLibraryEntry* entry = library.At(static_cast<int>(index));
+  const MacroLibraryEntry* entry = library.LibraryEntryAt(static_cast<int>(index));
   if (entry == nullptr) {
     return AssignResult::kNoLibraryEntry;
   }

@@ -46,7 +46,7 @@ class MacroEditorTest : public ::testing::Test {
     library.Append(MakeEntry(u"Four", 4, 1, delayStep));
     editor.SelectMacro(0);
   }
-  const MacroLibraryEntry& Entry(int index) { return *library.At(index); }
+  const MacroLibraryEntry& Entry(int index) { return *library.LibraryEntryAt(index); }
 
   MacroLibrary library;
   testing::ManualClock clock;
@@ -54,7 +54,7 @@ class MacroEditorTest : public ::testing::Test {
 };
 
 TEST_F(MacroEditorTest, RecordingWithoutDelays) {
-  library.Add(u"m1");
+  library.AddLibraryEntry(u"m1");
   EXPECT_EQ(editor.SelectMacro(0).assignIndex, 0);
 
   const EditorUpdate started = editor.ToggleRecording();
@@ -82,7 +82,7 @@ TEST_F(MacroEditorTest, RecordingWithoutDelays) {
 }
 
 TEST_F(MacroEditorTest, RecordingWithDelaysMeasuresThePauseAfterEachEvent) {
-  library.Add(u"m1");
+  library.AddLibraryEntry(u"m1");
   editor.SelectMacro(0);
   editor.SetRecordDelays(true);
   editor.ToggleRecording();
@@ -108,7 +108,7 @@ TEST_F(MacroEditorTest, RecordingWithDelaysMeasuresThePauseAfterEachEvent) {
 }
 
 TEST_F(MacroEditorTest, TheFortiethEventEndsTheRecording) {
-  library.Add(u"long");
+  library.AddLibraryEntry(u"long");
   editor.SelectMacro(0);
   editor.ToggleRecording();
   EditorUpdate last;
@@ -128,7 +128,7 @@ TEST_F(MacroEditorTest, TheFortiethEventEndsTheRecording) {
 }
 
 TEST_F(MacroEditorTest, KeypadEnterAndTheMainEnterAreDifferentKeys) {
-  library.Add(u"enter");
+  library.AddLibraryEntry(u"enter");
   editor.SelectMacro(0);
   editor.ToggleRecording();
   Keys({{0x0D, 0x01}, {0x0D, 0x81}, {0x0D, kDown}, {0x0D, kUp}, {0x2C, kDown}});
@@ -260,7 +260,7 @@ TEST_F(MacroEditorTest, TheCaretKeepsTwoLinesOfWhatFollowsInView) {
   EXPECT_EQ(editor.CaretIndex(), 0);
   editor.Command(kCmdDeleteEvent, 16);  // line 16 of 17: the end
   EXPECT_EQ(editor.CaretIndex(), 16);
-  library.Add(u"Empty");
+  library.AddLibraryEntry(u"Empty");
   editor.SelectMacro(1);
   EXPECT_EQ(editor.CaretIndex(), -1);
 }
@@ -320,7 +320,7 @@ TEST_F(MacroEditorTest, NothingIsPostedOrChangedWithoutASelectedEntry) {
   EXPECT_EQ(editor.Command(kCmdRecordAfter, -1), EditorUpdate{});
   EXPECT_EQ(editor.DeleteMacro(), EditorUpdate{});
 
-  library.Add(u"One");
+  library.AddLibraryEntry(u"One");
   const EditorUpdate outside = editor.SelectMacro(3);
   EXPECT_EQ(outside.assignIndex, -1);
   EXPECT_EQ(editor.SelectedIndex(), -1);
@@ -350,8 +350,8 @@ TEST_F(MacroEditorTest, NewMacroNamesAreTrimmedCutAndUnique) {
 }
 
 TEST_F(MacroEditorTest, DeletingAMacroSelectsTheOneInItsPlace) {
-  for (const char16_t* name : {u"a", u"b", u"c"}) library.Add(name);
-  library.At(1)->EventCount = 2;
+  for (const char16_t* name : {u"a", u"b", u"c"}) library.AddLibraryEntry(name);
+  library.LibraryEntryAt(1)->EventCount = 2;
   editor.SelectMacro(2);
   EditorUpdate update = editor.DeleteMacro();
   EXPECT_TRUE(update.macroListChanged);
@@ -393,7 +393,7 @@ TEST_F(MacroEditorTest, ShowRecordSelectsTheMacroByItsWholeName) {
 // The main window reloads (and shows the slot again) while a recording
 // runs: the events are kept in the library, nothing is assigned.
 TEST_F(MacroEditorTest, ShowingARecordStopsARunningRecording) {
-  library.Add(u"rec");
+  library.AddLibraryEntry(u"rec");
   editor.SelectMacro(0);
   editor.ToggleRecording();
   Keys({{0x41, kDown}, {0x41, kUp}});

@@ -54,7 +54,7 @@ TEST(MacroLibraryFile, RoundTripKeepsNonAsciiNamesAndFortyEvents) {
   library.Append(MakeEntry(u"\u03A9\u03BC\u03AD\u03B3\u03B1 \u65E5\u672C", 3, 0));
   library.Append(MakeEntry(u"\U0001F3AE pad", 0, 1));
   MacroLibraryStore store(folder / "sequence.dat");
-  ASSERT_TRUE(store.Save(library));
+  ASSERT_TRUE(store.SaveMacroLibrary(library));
 
   const std::string bytes = ReadBytes(folder / "sequence.dat");
   ASSERT_TRUE(bytes.starts_with("[Macros]\r\nnumber=3\r\n0="));
@@ -67,13 +67,13 @@ TEST(MacroLibraryFile, RoundTripKeepsNonAsciiNamesAndFortyEvents) {
   EXPECT_EQ(bytes.size(), std::string("[Macros]\r\nnumber=3\r\n").size() + 3 * (2 + 538 + 2));
 
   MacroLibrary loaded;
-  MacroLibraryStore(folder / "sequence.dat").Load(loaded);
+  MacroLibraryStore(folder / "sequence.dat").LoadMacroLibrary(loaded);
   ASSERT_EQ(loaded.size(), 3u);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_TRUE(SameBytes(*loaded.At(i), *library.At(i))) << i;
+    EXPECT_TRUE(SameBytes(*loaded.LibraryEntryAt(i), *library.LibraryEntryAt(i))) << i;
   }
-  EXPECT_EQ(FixedText(loaded.At(0)->Name), u"Caf\u00E9 \u2615 combo");
-  EXPECT_EQ(loaded.At(0)->Events[39].Delay, 39 * 1637);
+  EXPECT_EQ(FixedText(loaded.LibraryEntryAt(0)->Name), u"Caf\u00E9 \u2615 combo");
+  EXPECT_EQ(loaded.LibraryEntryAt(0)->Events[39].Delay, 39 * 1637);
 }
 
 // A file as Windows' own profile functions write it reads back in order, and
@@ -87,12 +87,12 @@ TEST(MacroLibraryFile, AFileInTheWindowsFormatReadsAndWritesBackUnchanged) {
 
   MacroLibrary library;
   MacroLibraryStore store(folder / "sequence.dat");
-  store.Load(library);
+  store.LoadMacroLibrary(library);
   ASSERT_EQ(library.size(), 2u);
-  EXPECT_TRUE(SameBytes(*library.At(0), first));
-  EXPECT_TRUE(SameBytes(*library.At(1), second));
+  EXPECT_TRUE(SameBytes(*library.LibraryEntryAt(0), first));
+  EXPECT_TRUE(SameBytes(*library.LibraryEntryAt(1), second));
 
-  ASSERT_TRUE(store.Save(library));
+  ASSERT_TRUE(store.SaveMacroLibrary(library));
   EXPECT_EQ(ReadBytes(folder / "sequence.dat"), text);
 }
 
@@ -169,19 +169,19 @@ TEST(MacroLibraryFile, AUtf16FileWithByteOrderMarkIsRead) {
   const std::string text = "[Macros]\r\nnumber=1\r\n" + EntryLine(0, entry);
   WriteBytes(folder / "sequence.dat", "\xFF\xFE" + ToUtf16LeBytes(FromUtf8(text)));
   MacroLibrary library;
-  MacroLibraryStore(folder / "sequence.dat").Load(library);
+  MacroLibraryStore(folder / "sequence.dat").LoadMacroLibrary(library);
   ASSERT_EQ(library.size(), 1u);
-  EXPECT_TRUE(SameBytes(*library.At(0), entry));
+  EXPECT_TRUE(SameBytes(*library.LibraryEntryAt(0), entry));
 }
 
 TEST(MacroLibraryStore, AMissingFileIsAnEmptyLibraryAndAnEmptyLibrarySavesAsNumberZero) {
   TempFolder folder;
   MacroLibraryStore store(folder / "sequence.dat");
   MacroLibrary library;
-  store.Load(library);
+  store.LoadMacroLibrary(library);
   EXPECT_TRUE(library.empty());
   EXPECT_FALSE(store.unreadableAtLoad());
-  ASSERT_TRUE(store.Save(library));
+  ASSERT_TRUE(store.SaveMacroLibrary(library));
   EXPECT_EQ(ReadBytes(folder / "sequence.dat"), "[Macros]\r\nnumber=0\r\n");
 }
 
@@ -190,10 +190,10 @@ TEST(MacroLibraryStore, ALibraryThatHoldsEntriesKeepsThemOnLoad) {
   WriteBytes(folder / "sequence.dat",
              "[Macros]\r\nnumber=1\r\n" + EntryLine(0, MakeEntry(u"From file", 1, 1)));
   MacroLibrary library;
-  library.Add(u"In memory");
-  MacroLibraryStore(folder / "sequence.dat").Load(library);
+  library.AddLibraryEntry(u"In memory");
+  MacroLibraryStore(folder / "sequence.dat").LoadMacroLibrary(library);
   ASSERT_EQ(library.size(), 1u);
-  EXPECT_EQ(FixedText(library.At(0)->Name), u"In memory");
+  EXPECT_EQ(FixedText(library.LibraryEntryAt(0)->Name), u"In memory");
 }
 
 TEST(MacroLibraryStore, SaveReplacesTheWholeFileAndLeavesNoTemporaryFile) {
@@ -201,9 +201,9 @@ TEST(MacroLibraryStore, SaveReplacesTheWholeFileAndLeavesNoTemporaryFile) {
   WriteBytes(folder / "sequence.dat", "[Macros]\r\nnumber=5\r\n4=stale\r\n[Other]\r\nkey=1\r\n");
   MacroLibrary library;
   library.Append(MakeEntry(u"Only", 2, 1));
-  ASSERT_TRUE(MacroLibraryStore(folder / "sequence.dat").Save(library));
+  ASSERT_TRUE(MacroLibraryStore(folder / "sequence.dat").SaveMacroLibrary(library));
   EXPECT_EQ(ReadBytes(folder / "sequence.dat"),
-            "[Macros]\r\nnumber=1\r\n" + EntryLine(0, *library.At(0)));
+            "[Macros]\r\nnumber=1\r\n" + EntryLine(0, *library.LibraryEntryAt(0)));
   std::size_t files = 0;
   for (const auto& item : std::filesystem::directory_iterator(folder.path())) {
     ++files;
@@ -218,10 +218,10 @@ TEST(MacroLibraryStore, WithoutAFolderNothingIsReadOrWritten) {
   EXPECT_TRUE(MacroLibraryFile({}).empty());
   MacroLibraryStore store(MacroLibraryFile({}));
   MacroLibrary library;
-  library.Add(u"Kept");
-  store.Load(library);
+  library.AddLibraryEntry(u"Kept");
+  store.LoadMacroLibrary(library);
   EXPECT_EQ(library.size(), 1u);
-  EXPECT_FALSE(store.Save(library));
+  EXPECT_FALSE(store.SaveMacroLibrary(library));
 }
 
 // A file that is there but cannot be read (here: a folder in its place) is
@@ -231,11 +231,11 @@ TEST(MacroLibraryStore, AFileThatCouldNotBeReadIsNotOverwritten) {
   std::filesystem::create_directory(folder / "sequence.dat");
   MacroLibraryStore store(folder / "sequence.dat");
   MacroLibrary library;
-  store.Load(library);
+  store.LoadMacroLibrary(library);
   EXPECT_TRUE(store.unreadableAtLoad());
   std::filesystem::remove(folder / "sequence.dat");
-  library.Add(u"New");
-  EXPECT_FALSE(store.Save(library));
+  library.AddLibraryEntry(u"New");
+  EXPECT_FALSE(store.SaveMacroLibrary(library));
   EXPECT_FALSE(std::filesystem::exists(folder / "sequence.dat"));
 }
 

@@ -78,7 +78,7 @@ TEST(AddMacroFromButton, TakesEighteenCharactersAndSkipsNamelessMacros) {
   EXPECT_EQ(AddMacroFromButton(library, MacroRecord(0, u"ABCDEFGHIJKLMNOPQRS", source)), 0);
   EXPECT_EQ(AddMacroFromButton(library, MacroRecord(0, u"", source)), -1);
   ASSERT_EQ(library.size(), 1u);
-  const MacroLibraryEntry& added = *library.At(0);
+  const MacroLibraryEntry& added = *library.LibraryEntryAt(0);
   EXPECT_EQ(FixedText(added.Name), u"ABCDEFGHIJKLMNOPQR");
   EXPECT_EQ(added.EventCount, 5);
   EXPECT_EQ(added.PlayCount, 9);
@@ -97,14 +97,14 @@ class SyncTest : public ::testing::Test {
 
 TEST_F(SyncTest, AddsWhatTheLibraryLacksAndDoesNotDuplicateWhatItHas) {
   library.Append(MakeEntry(u"Known", 4, 2, 20));
-  Put(0, 5, MacroRecord(5, u"known", *library.At(0)));
+  Put(0, 5, MacroRecord(5, u"known", *library.LibraryEntryAt(0)));
   Put(2, 7, MacroRecord(7, u"Fresh", MakeEntry(u"", 6, 1, 5)));
   Put(4, 7, MacroRecord(7, u"FRESH ", MakeEntry(u"", 6, 1, 5)));
 
   EXPECT_EQ(SyncLibraryFromProfiles(library, *block), 1);
   ASSERT_EQ(library.size(), 2u);
-  EXPECT_EQ(FixedText(library.At(1)->Name), u"Fresh");
-  EXPECT_EQ(library.At(1)->EventCount, 6);
+  EXPECT_EQ(FixedText(library.LibraryEntryAt(1)->Name), u"Fresh");
+  EXPECT_EQ(library.LibraryEntryAt(1)->EventCount, 6);
 
   EXPECT_EQ(SyncLibraryFromProfiles(library, *block), 0);
   EXPECT_EQ(library.size(), 2u);
@@ -113,7 +113,7 @@ TEST_F(SyncTest, AddsWhatTheLibraryLacksAndDoesNotDuplicateWhatItHas) {
 TEST_F(SyncTest, ADifferentMacroOverwritesTheEntryAndLaterSlotsWin) {
   library.Append(MakeEntry(u"Spray", 4, 2, 100));
   library.Append(MakeEntry(u"Other", 1, 1));
-  MacroKeyInfo slower = MacroRecord(3, u"Spray", *library.At(0));
+  MacroKeyInfo slower = MacroRecord(3, u"Spray", *library.LibraryEntryAt(0));
   slower.Events[1].Delay = static_cast<std::uint16_t>(slower.Events[1].Delay + 51);
   Put(1, 3, slower);
   MacroKeyInfo longer = MacroRecord(4, u"spray", MakeEntry(u"", 8, 5, 7));
@@ -121,7 +121,7 @@ TEST_F(SyncTest, ADifferentMacroOverwritesTheEntryAndLaterSlotsWin) {
 
   EXPECT_EQ(SyncLibraryFromProfiles(library, *block), 2);
   ASSERT_EQ(library.size(), 2u);
-  const MacroLibraryEntry& entry = *library.At(0);
+  const MacroLibraryEntry& entry = *library.LibraryEntryAt(0);
   EXPECT_EQ(FixedText(entry.Name), u"Spray");  // the name stays as it was
   EXPECT_EQ(entry.EventCount, 8);
   EXPECT_EQ(entry.PlayCount, 5);
@@ -137,7 +137,7 @@ TEST_F(SyncTest, SkipsNamelessMacrosAndSlotsThatHoldNoMacro) {
 
   EXPECT_EQ(SyncLibraryFromProfiles(library, *block), 0);
   ASSERT_EQ(library.size(), 1u);
-  EXPECT_EQ(library.At(0)->EventCount, 0);
+  EXPECT_EQ(library.LibraryEntryAt(0)->EventCount, 0);
 }
 
 // A record's name of 19 characters enters the library with 18 and is found
@@ -147,7 +147,7 @@ TEST_F(SyncTest, ALongNameIsAddedOnce) {
   SyncLibraryFromProfiles(library, *block);
   SyncLibraryFromProfiles(library, *block);
   ASSERT_EQ(library.size(), 1u);
-  EXPECT_EQ(FixedText(library.At(0)->Name), u"ABCDEFGHIJKLMNOPQR");
+  EXPECT_EQ(FixedText(library.LibraryEntryAt(0)->Name), u"ABCDEFGHIJKLMNOPQR");
 }
 
 TEST_F(SyncTest, CountsFromADamagedRecordAreClamped) {
@@ -157,8 +157,8 @@ TEST_F(SyncTest, CountsFromADamagedRecordAreClamped) {
   Put(0, 2, record);
   SyncLibraryFromProfiles(library, *block);
   ASSERT_EQ(library.size(), 1u);
-  EXPECT_EQ(library.At(0)->EventCount, 40);
-  EXPECT_EQ(library.At(0)->PlayCount, 255);
+  EXPECT_EQ(library.LibraryEntryAt(0)->EventCount, 40);
+  EXPECT_EQ(library.LibraryEntryAt(0)->PlayCount, 255);
 }
 
 }  // namespace

@@ -195,12 +195,12 @@ TEST_F(SlotAssignment, ALibraryMacroIsCopiedWithItsNameCutAndCountsClamped) {
   EXPECT_EQ(FixedText(record.MacroName), u"ABCDEFGHIJKLMNOPQR");
   EXPECT_EQ(record.EventCount, 40);
   EXPECT_EQ(record.MacroParam, 3);
-  EXPECT_EQ(std::memcmp(record.Events, library.At(1)->Events, sizeof record.Events), 0);
+  EXPECT_EQ(std::memcmp(record.Events, library.LibraryEntryAt(1)->Events, sizeof record.Events), 0);
   EXPECT_EQ(Dirty(5), 1);
 
   // An entry changed in place beyond its limits is clamped on the way.
-  library.At(0)->EventCount = 99;
-  library.At(0)->PlayCount = 999;
+  library.LibraryEntryAt(0)->EventCount = 99;
+  library.LibraryEntryAt(0)->PlayCount = 999;
   ASSERT_EQ(AssignLibraryMacro(*block, 6, library, 0), AssignResult::kWritten);
   EXPECT_EQ(Slot(6).EventCount, 40);
   EXPECT_EQ(Slot(6).MacroParam, 255);

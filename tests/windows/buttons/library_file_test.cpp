@@ -46,13 +46,16 @@ TEST_F(LibraryFileTest, LivesInTheApplicationDataFolderAndRoundTrips) {
   MacroLibrary library;
   library.Append(Entry(u"Caf\u00E9 \u65E5\u672C", 40, 3));
   library.Append(Entry(u"Plain", 2, 0));
-  ASSERT_TRUE(MacroLibraryStore(file).Save(library));
+  ASSERT_TRUE(MacroLibraryStore(file).SaveMacroLibrary(library));
 
   MacroLibrary loaded;
-  MacroLibraryStore(file).Load(loaded);
+  MacroLibraryStore(file).LoadMacroLibrary(loaded);
   ASSERT_EQ(loaded.size(), 2u);
   for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(std::memcmp(loaded.At(i), library.At(i), sizeof(MacroLibraryEntry)), 0) << i;
+    EXPECT_EQ(
+        std::memcmp(loaded.LibraryEntryAt(i), library.LibraryEntryAt(i), sizeof(MacroLibraryEntry)),
+        0)
+        << i;
   }
 
   // Windows' own reader understands the file.
@@ -60,7 +63,7 @@ TEST_F(LibraryFileTest, LivesInTheApplicationDataFolderAndRoundTrips) {
   MacroLibraryEntry fromWindows{};
   ASSERT_TRUE(
       GetPrivateProfileStructW(L"Macros", L"0", &fromWindows, sizeof fromWindows, file.c_str()));
-  EXPECT_EQ(std::memcmp(&fromWindows, library.At(0), sizeof fromWindows), 0);
+  EXPECT_EQ(std::memcmp(&fromWindows, library.LibraryEntryAt(0), sizeof fromWindows), 0);
 }
 
 TEST_F(LibraryFileTest, AFileWrittenByWindowsIsRead) {
@@ -71,10 +74,10 @@ TEST_F(LibraryFileTest, AFileWrittenByWindowsIsRead) {
   ASSERT_TRUE(WritePrivateProfileStructW(L"Macros", L"1", &second, sizeof second, file.c_str()));
 
   MacroLibrary library;
-  MacroLibraryStore(file).Load(library);
+  MacroLibraryStore(file).LoadMacroLibrary(library);
   ASSERT_EQ(library.size(), 2u);
-  EXPECT_EQ(std::memcmp(library.At(0), &first, sizeof first), 0);
-  EXPECT_EQ(std::memcmp(library.At(1), &second, sizeof second), 0);
+  EXPECT_EQ(std::memcmp(library.LibraryEntryAt(0), &first, sizeof first), 0);
+  EXPECT_EQ(std::memcmp(library.LibraryEntryAt(1), &second, sizeof second), 0);
 }
 
 }  // namespace
