@@ -12,6 +12,7 @@
 #include "device/data_block_report.h"
 #include "device/macro_report.h"
 #include "device/profile_settings_report.h"
+#include "option/buttons/macro_library_file.h"
 #include "settings/button_codes.h"
 #include "settings/fixed_text.h"
 #include "settings/ini_document.h"
@@ -101,5 +102,22 @@ int main(int argc, char** argv) {
       ToUtf8(FormatByteRecord(&profile.MacroKeyInfo[5], sizeof(MacroKeyInfo))) +
       "\r\n[Other]\r\nx=1\r\n";
   Save(root / "fuzz_profile_file", "short", shortFile.data(), shortFile.size());
+
+  // A macro library as the programs write it (read as the ANSI code page),
+  // and one with a damaged entry and a count beyond its keys.
+  MacroLibrary library;
+  MacroLibraryEntry entry{};
+  SetFixedText(entry.Name, u"Combo Caf\u00E9");
+  entry.PlayCount = 3;
+  entry.EventCount = 16;
+  std::memcpy(entry.Events, macro.Events, sizeof entry.Events);
+  library.Append(entry);
+  library.AddLibraryEntry(u"Empty");
+  const std::string libraryFile = "\x02" + FormatMacroLibrary(library);
+  Save(root / "fuzz_macro_library", "library", libraryFile.data(), libraryFile.size());
+  std::string damaged = libraryFile;
+  damaged.replace(damaged.find("number=2"), 8, "number=7");
+  damaged[damaged.size() - 5] = 'X';
+  Save(root / "fuzz_macro_library", "damaged", damaged.data(), damaged.size());
   return 0;
 }

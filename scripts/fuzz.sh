@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer) in build/fuzz and runs each of them.
-#   scripts/fuzz.sh [seconds]   seconds per target (default 60)
+#   scripts/fuzz.sh [seconds] [target...]   seconds per target (default 60),
+#                                          every target unless some are named
 # Corpora are kept in build/fuzz/corpus/<target> between runs; an input that
 # breaks a target is saved as build/fuzz/artifacts/<target>-crash-*. Prints
 # the executions of each target and exits non-zero when one broke.
@@ -11,7 +12,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 jobs=$(nproc 2>/dev/null || echo 2)
 tree=build/fuzz
-targets=(fuzz_reports fuzz_macro_conversion fuzz_profile_file)
+targets=(fuzz_reports fuzz_macro_conversion fuzz_profile_file fuzz_macro_library)
+[ $# -gt 1 ] && targets=("${@:2}")
 
 # Every library the targets link is instrumented for coverage as well.
 cmake -S . -B "$tree" -G Ninja \

@@ -38,6 +38,16 @@ enum : unsigned {
   kMsgDeviceTask = 1649,           // Helper's window thread -> DeviceWorker
 };
 
+// Option's own messages between its pages and its main window (posted).
+enum : unsigned {
+  kMsgKeyHookEvent = 1034,   // keyboard hook -> capturing page: wParam vk, lParam flags & 0x81
+  kMsgShowTab = 11025,       // tab bar -> main window: wParam tab 0..7
+  kMsgAssignment = 11026,    // page -> main window: wParam request, lParam its parameter
+  kMsgSlotSelected = 11028,  // mouse picture -> main window: wParam 40000, lParam slot 0..14
+};
+// wParam of kMsgSlotSelected.
+inline constexpr unsigned kSlotSelectedCode = 40000;
+
 // wParam of the display message 1324.
 enum : unsigned {
   kOsdShowProfile = 40,
