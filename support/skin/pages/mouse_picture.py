@@ -6,7 +6,7 @@ from dataclasses import dataclass
 from skingen.layout import Caption, Control, FixedNames, Page, Rect
 from skingen.mouse_art import draw_mouse
 from skingen.palette import (BACKGROUND, DEEP, HOVER, HOVER_EDGE, PANEL, PANEL_EDGE, RED,
-                             RED_DEEP, TEXT_DIM, mix)
+                             RED_DARK, TEXT_DIM, mix)
 from skingen.widgets import Widget
 
 SIZE = (401, 299)
@@ -40,7 +40,7 @@ class SlotCaption(Widget):
 
     def paint(self, c, w, h, state):
         if state == 'down':
-            c.gradient((0, 0, w, h), mix(RED_DEEP, BACKGROUND, 0.1), BACKGROUND, horizontal=True)
+            c.gradient((0, 0, w, h), mix(RED_DARK, BACKGROUND, 0.25), BACKGROUND, horizontal=True)
             c.fill((0, h - 2, w, h), RED)
         elif state == 'over':
             c.gradient((0, 0, w, h), HOVER, mix(HOVER, BACKGROUND, 0.7), horizontal=True)
@@ -127,7 +127,11 @@ def page(kit):
                             '', Caption(1207, FONT, 'left')))
     keys = tuple(str(k) for k in list(range(1, 16)) + [20, 21])
     return Page('mouse', 'CDlgLayout', SIZE, FixedNames('mouse', 'mouse_mask.bmp', 'skin_mouse.ini'),
-                _backdrop, controls, keys=keys)
+                _backdrop, controls, keys=keys, checks=_lines_apart)
+
+
+def _lines_apart(page):
+    return [f'the lines of slots "{a}" and "{b}" cross' for a, b in crossings(page.controls)]
 
 
 def _segments(controls):

@@ -167,7 +167,8 @@ class Page:
     painted: list = field(default_factory=list)
     reserved: list = field(default_factory=list)
     keys: tuple = ()  # the keys the page reads, all of which must be described
-    mask: Optional[Callable] = None  # draws the outline on a white 1-bit picture
+    mask: Optional[Callable] = None  # draws the outline on a white picture
+    checks: Optional[Callable] = None  # the page's own checks: page -> problems
 
     def control(self, key):
         return next(c for c in self.controls if c.key == key)
@@ -233,6 +234,8 @@ def check(page, texts, fonts, mask_image=None):
         for b in page.controls[i + 1:]:
             if a.rect.intersects(b.rect):
                 problems.append(f'controls "{a.key}" and "{b.key}" overlap')
+    if page.checks:
+        problems += page.checks(page)
     return problems
 
 
