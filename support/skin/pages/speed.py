@@ -38,10 +38,23 @@ def _backdrop(c):
     c.fill((0, 250, 24, 251), RED)
 
 
+class LinkToggle(IconButton):
+    """The link between the X and Y sliders: apart at rest, joined on red
+    while the axes are linked (its checked state shows the down picture)."""
+
+    def __init__(self):
+        super().__init__(None, plate=True, size=24)
+
+    def paint(self, c, w, h, state):
+        joined = state == 'down'
+        self.icon = lambda cv, box, colour: icons.link(cv, box, colour, joined=joined)
+        super().paint(c, w, h, state)
+
+
 def page(kit):
     minor, major = _cpi_ticks()
     unit_font = kit.font(16, 6)
-    link = IconButton(lambda c, b, col: icons.link(c, b, col, joined=True), plate=True, size=24)
+    link = LinkToggle()
     controls = [
         Control('2', 'link xy', Rect(424, 19, 26, 26), link, 'Use one sensitivity for X and Y'),
         Control('3', 'x sensitivity', X_SLIDER,

@@ -69,20 +69,20 @@ def check(c, box, colour, width=2.0):
 
 
 def link(c, box, colour, joined=True, width=1.6):
-    """Two chain links; apart when not joined."""
+    """Two chain links, interlocked, or pulled apart with break marks."""
     cx, cy, s = _centre(box)
-    w, h = s * 0.42, s * 0.26
-    gap = 0 if joined else s * 0.12
-    left = (cx - w - gap / 2 + s * 0.1, cy - h / 2 - s * 0.02, cx + s * 0.1 - gap / 2, cy + h / 2)
-    right = (cx - s * 0.1 + gap / 2, cy - h / 2, cx + w + gap / 2 - s * 0.1, cy + h / 2 + s * 0.02)
+    w, h = s * 0.42, s * 0.27
+    overlap = s * 0.18 if joined else -s * 0.1
+    left = (cx - w + overlap / 2, cy - h / 2, cx + overlap / 2, cy + h / 2)
+    right = (cx - overlap / 2, cy - h / 2, cx + w - overlap / 2, cy + h / 2)
+    if not joined:
+        left = (left[0] - s * 0.04, left[1] + s * 0.04, left[2] - s * 0.04, left[3] + s * 0.04)
+        right = (right[0] + s * 0.04, right[1] - s * 0.04, right[2] + s * 0.04, right[3] - s * 0.04)
     c.rounded(left, h / 2, outline=colour, width=width)
     c.rounded(right, h / 2, outline=colour, width=width)
     if not joined:
-        for dx in (-1, 1):
-            c.line([(cx + dx * s * 0.05, cy - s * 0.36), (cx + dx * s * 0.1, cy - s * 0.26)], colour,
-                   1.2)
-            c.line([(cx + dx * s * 0.05, cy + s * 0.36), (cx + dx * s * 0.1, cy + s * 0.26)], colour,
-                   1.2)
+        for dy in (-1, 1):
+            c.line([(cx, cy + dy * s * 0.22), (cx, cy + dy * s * 0.36)], colour, 1.2)
 
 
 def globe(c, box, colour, width=1.4):

@@ -318,7 +318,7 @@ class DpiRow(Widget):
 
     def paint(self, c, w, h, state):
         if state == 'down':
-            c.gradient((0, 0, 110, h), mix(BACKGROUND, RED, 0.16), BACKGROUND, horizontal=True)
+            c.gradient((0, 0, 110, h), mix(BACKGROUND, RED, 0.11), BACKGROUND, horizontal=True)
             c.fill((0, 5, 2, h - 5), RED)
         elif state == 'over':
             c.gradient((0, 5, 110, 25), HOVER, BACKGROUND, horizontal=True)
