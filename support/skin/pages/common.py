@@ -1,8 +1,6 @@
 """Pieces several pages share: sizes, cards, frames and the dialog chrome."""
-from skingen import icons
-from skingen.layout import Rect
-from skingen.palette import (BACKGROUND, DEEP, HAIRLINE, PANEL, PANEL_EDGE, RAISED_EDGE, RED,
-                             RED_DARK, mix)
+from skingen.geometry import inset
+from skingen.palette import BACKGROUND, PANEL, PANEL_EDGE, RAISED_EDGE, RED, RED_DARK, mix
 
 # Every content page fills the main window's content area.
 CONTENT_SIZE = (551, 301)
@@ -38,10 +36,6 @@ def well_frame(c, rect, fill=BACKGROUND):
     c.fill(rect.box, fill)
 
 
-def hairline(c, x0, x1, y):
-    c.hline(x0, x1, y, HAIRLINE)
-
-
 def heading_mark(c, x, y, height=17):
     """A short red mark left of a heading the page paints at (x, y)."""
     c.fill((x - 7, y + height * 0.3, x - 4, y + height * 0.78), RED)
@@ -53,31 +47,13 @@ def chamfered(width, height, cut):
             (cut, height), (0, height - cut), (0, cut)]
 
 
-def outline_mask(points):
-    def draw(mask):
-        mask.polygon(points, fill=(0, 0, 0))
-    return draw
-
-
 def dialog_chrome(c, width, height, cut=8):
-    """Background, frame and title rule of a small pop-up window."""
-    points = chamfered(width, height, cut)
-    c.polygon(points, fill=BACKGROUND)
-    c.gradient((0, 0, width, 44), (0x2A, 0x2A, 0x2A), BACKGROUND)
-    # frame: one pixel inside the outline, red along the top
-    inner = chamfered(width - 1, height - 1, cut)
-    c.line(inner + [inner[0]], mix(PANEL_EDGE, BACKGROUND, 0.0), 1)
-    c.line([(cut, 0.5), (width - cut, 0.5)], RED_DARK, 1)
+    """Background and frame of a small pop-up window: a one-pixel edge along
+    its cut outline, red along the top, and a soft band behind the title."""
+    outline = chamfered(width, height, cut)
+    inner = inset(outline, 1)
+    c.polygon(outline, fill=mix(PANEL_EDGE, BACKGROUND, -0.2))
+    c.polygon(inner, fill=BACKGROUND)
+    c.gradient((1, 1, width - 1, 44), (0x2A, 0x2A, 0x2A), BACKGROUND)
+    c.band(outline, inner, (0,), RED_DARK)
     c.fill((cut + 8, 0, cut + 60, 2), RED)
-
-
-def list_heading_rule(c, x, y):
-    """Under a list heading: nothing loud, a dot of red before the text."""
-    heading_mark(c, x, y)
-
-
-def rect(x, y, w, h):
-    return Rect(x, y, w, h)
-
-
-__all__ = ['icons', 'DEEP']

@@ -6,7 +6,7 @@ drawn just outside their rectangles."""
 from skingen import icons
 from skingen.layout import Caption, Control, Page, Painted, Rect, ScreenNames
 from skingen.palette import BACKGROUND, PANEL_EDGE, RED, TEXT_DIM, mix
-from skingen.widgets import CheckBox, PushButton, Static, Widget
+from skingen.widgets import CheckBox, PushButton, Widget
 
 from .common import (CONTENT_SIZE, FONT_16x6, FONT_17x6, GREY_TEXT, WHITE_TEXT, card, heading_mark,
                      well_frame)
@@ -20,6 +20,7 @@ HINT_CARD = (410, 118, 538, 254)
 class Framed(Widget):
     """A window that covers its rectangle (a list, the count box): the
     picture gives it a recessed frame and its own background colour."""
+    reacts = False
 
     def __init__(self, fill=BACKGROUND):
         self.fill = fill
@@ -87,5 +88,3 @@ def page(kit):
                 ScreenNames('macro_manager.ini', 'page_mask.bmp', 'macro'), _backdrop, controls,
                 painted, keys=tuple(str(k) for k in range(1, 10)))
 
-
-__all__ = ['page', 'Static']

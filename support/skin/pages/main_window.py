@@ -11,7 +11,8 @@ from skingen import icons
 from skingen.geometry import inset
 from skingen.layout import Caption, Control, FixedNames, Page, Painted, Rect, Reserved
 from skingen.palette import BACKGROUND, HAIRLINE, MUTED, PANEL_EDGE, RED, RED_DARK, TEXT, mix
-from skingen.widgets import IconButton, LightMode, PushButton, Static, Swatch, pill_plate, well_plate
+from skingen.widgets import (IconButton, LightMode, PushButton, Static, Swatch, pill_plate,
+                             well_plate)
 
 from .common import FONT_18x7, card
 

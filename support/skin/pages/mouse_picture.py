@@ -68,6 +68,7 @@ class InfoLabel(Widget):
     program cuts all their images from the down picture."""
     end: str  # 'left' or 'right' half of the joined plate
     preview_state = 'down'
+    reacts = False  # disabled labels: all their images come from the down picture
 
     def paint(self, c, w, h, state):
         if state != 'down':
@@ -126,7 +127,8 @@ def page(kit):
     controls.append(Control('21', 'default function', Rect(160, 272, 142, 20), InfoLabel('right'),
                             '', Caption(1207, FONT, 'left')))
     keys = tuple(str(k) for k in list(range(1, 16)) + [20, 21])
-    return Page('mouse', 'CDlgLayout', SIZE, FixedNames('mouse', 'mouse_mask.bmp', 'skin_mouse.ini'),
+    files = FixedNames('mouse', 'mouse_mask.bmp', 'skin_mouse.ini')
+    return Page('mouse', 'CDlgLayout', SIZE, files,
                 _backdrop, controls, keys=keys, checks=_lines_apart)
 
 

@@ -1,9 +1,8 @@
 """CDlgProgSel, the program chooser (346 x 154): the path edit with the
 browse button beside it, the hint the dialog paints below, OK and Cancel."""
 from skingen import icons
-from skingen.layout import FixedNames, Page, Painted, Rect, Reserved
+from skingen.layout import Control, FixedNames, Page, Painted, Rect, Reserved
 from skingen.widgets import IconButton
-from skingen.layout import Control
 
 from .common import FONT_16x6, FONT_18x7, LIGHT_TEXT, RED_TEXT
 from .dialogs import chrome, close_button, mask_of, ok_cancel
@@ -20,6 +19,7 @@ def page(kit):
     ] + ok_cancel('3', '4', 174, 116)
     painted = [Painted(304, FONT_18x7, RED_TEXT, at=(17, 15)),
                Painted(307, FONT_16x6, LIGHT_TEXT, box=(17, 72, 328, 108))]
-    return Page('folder', 'CDlgProgSel', SIZE, FixedNames('folder', 'folder_mask.bmp', 'ProgSel.ini'),
+    files = FixedNames('folder', 'folder_mask.bmp', 'ProgSel.ini')
+    return Page('folder', 'CDlgProgSel', SIZE, files,
                 chrome(*SIZE, [EDIT]), controls, painted, [Reserved(EDIT, 'the path edit')],
                 keys=('1', '2', '3', '4'), mask=mask_of(*SIZE))

@@ -45,7 +45,8 @@ def page(kit):
         Painted(1106, FONT_17x7, GREY_TEXT, at=(76, 106)),
     ]
     return Page('settings', 'CDlgSetting', CONTENT_SIZE,
-                FixedNames('Settings', 'page_mask.bmp', 'Setting.ini'), _backdrop, controls, painted,
+                FixedNames('Settings', 'page_mask.bmp', 'Setting.ini'), _backdrop, controls,
+                painted,
                 keys=('1', '2'))
 
 

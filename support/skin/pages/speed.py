@@ -71,7 +71,8 @@ def page(kit):
         controls.append(Control(str(10 + i), f'polling {rate}', Rect(107 + 77 * i, 224, 16, 16),
                                 Radio(), f'Report {rate} times a second'))
     controls.append(Control('14', 'rapid fire speed', Rect(110, 257, 268, 20),
-                            SliderTrack(2, 255, (2, 128.5, 255), (2, 128.5, 255), 'down', sample=128), ''))
+                            SliderTrack(2, 255, (2, 128.5, 255), (2, 128.5, 255), 'down',
+                                        sample=128), ''))
     painted = [
         Painted(1402, FONT_17x6, GREY_TEXT, at=(4, 21)),
         Painted(1403, FONT_17x6, GREY_TEXT, at=(95, 10)),

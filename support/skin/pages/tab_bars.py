@@ -4,7 +4,7 @@ one is. The first four tabs sit at the same places in both, so choosing a
 slot only adds the four chooser tabs below a divider."""
 from skingen import icons
 from skingen.layout import Caption, Control, FixedNames, Page, Rect
-from skingen.palette import BACKGROUND, HAIRLINE, MUTED, PANEL, RED, TEXT_DIM, mix
+from skingen.palette import BACKGROUND, HAIRLINE, MUTED, RED, TEXT_DIM, mix
 from skingen.widgets import Tab
 
 SIZE = (179, 257)
@@ -69,5 +69,3 @@ def button_page(kit):
                 _backdrop_with(lambda c: _divider(c, 128)), _tabs(8),
                 keys=tuple(str(k) for k in range(1, 9)))
 
-
-__all__ = ['no_button_page', 'button_page', 'PANEL']

@@ -69,10 +69,8 @@ def sheet(page, pictures, mask, kit):
     states = ['normal', 'over', 'down'] + (['disabled'] if isinstance(page.files, ScreenNames)
                                            else [])
     shown = preview(pictures, page, kit)
-    white = Image.new('RGB', page.size, (255, 255, 255))
     outside = mask.convert('L').point(lambda v: 255 if v == 255 else 0)
     shown = Image.composite(Image.new('RGB', page.size, SHEET_BACKGROUND), shown, outside)
-    del white
     panels = [('preview', shown)] + [(s, _outlined(pictures[s], page, kit)) for s in states]
     w, h = page.size
     gap, top = 16, 26

@@ -154,8 +154,8 @@ def home(c, box, colour, width=1.6):
     d = s * 0.34
     c.line([(cx - d * 1.1, cy - d * 0.05), (cx, cy - d), (cx + d * 1.1, cy - d * 0.05)], colour,
            width)
-    c.line([(cx - d * 0.75, cy - d * 0.3), (cx - d * 0.75, cy + d * 0.8), (cx + d * 0.75, cy + d * 0.8),
-            (cx + d * 0.75, cy - d * 0.3)], colour, width)
+    c.line([(cx - d * 0.75, cy - d * 0.3), (cx - d * 0.75, cy + d * 0.8),
+            (cx + d * 0.75, cy + d * 0.8), (cx + d * 0.75, cy - d * 0.3)], colour, width)
     c.fill((cx - d * 0.2, cy + d * 0.2, cx + d * 0.2, cy + d * 0.8), colour)
 
 
@@ -177,9 +177,9 @@ def pointer(c, box, colour):
     cx, cy, s = _centre(box)
     d = s * 0.4
     x, y = cx - d * 0.5, cy - d
-    c.polygon([(x, y), (x, y + d * 1.7), (x + d * 0.42, y + d * 1.32), (x + d * 0.72, y + d * 1.95),
-               (x + d * 0.95, y + d * 1.84), (x + d * 0.66, y + d * 1.22), (x + d * 1.22, y + d * 1.2)],
-              fill=colour)
+    c.polygon([(x, y), (x, y + d * 1.7), (x + d * 0.42, y + d * 1.32),
+               (x + d * 0.72, y + d * 1.95), (x + d * 0.95, y + d * 1.84),
+               (x + d * 0.66, y + d * 1.22), (x + d * 1.22, y + d * 1.2)], fill=colour)
 
 
 def mouse(c, box, colour, accent=None, width=1.5, side=-1):
@@ -200,8 +200,8 @@ def keycap(c, box, colour, width=1.5):
     cx, cy, s = _centre(box)
     d = s * 0.36
     c.rounded((cx - d, cy - d, cx + d, cy + d), s * 0.1, outline=colour, width=width)
-    c.rounded((cx - d * 0.55, cy - d * 0.65, cx + d * 0.55, cy + d * 0.35), s * 0.06, outline=colour,
-              width=width * 0.8)
+    c.rounded((cx - d * 0.55, cy - d * 0.65, cx + d * 0.55, cy + d * 0.35), s * 0.06,
+              outline=colour, width=width * 0.8)
 
 
 def macro(c, box, colour, accent, width=1.5):
@@ -271,5 +271,5 @@ def restore(c, box, colour, width=1.6):
     c.arc((cx - r, cy - r, cx + r, cy + r), 200, 500 - 40, colour, width)
     a = math.radians(200)
     x, y = cx + r * math.cos(a), cy + r * math.sin(a)
-    c.polygon([(x - s * 0.12, y - s * 0.02), (x + s * 0.08, y - s * 0.04), (x - s * 0.01, y + s * 0.15)],
-              fill=colour)
+    c.polygon([(x - s * 0.12, y - s * 0.02), (x + s * 0.08, y - s * 0.04),
+               (x - s * 0.01, y + s * 0.15)], fill=colour)

@@ -5,6 +5,7 @@ A widget paints one control in one state ('normal', 'over', 'down',
 the page's backdrop. A widget may also decorate the backdrop around its
 rectangle (frames, leader lines); that part is the same in every state.
 """
+import colorsys
 from dataclasses import dataclass
 from typing import Callable, Optional
 
@@ -15,6 +16,12 @@ from .palette import (BACKGROUND, DEEP, HOVER, HOVER_EDGE, HOVER_TOP, PANEL, PAN
 
 
 class Widget:
+    # Whether the control answers the mouse with its over and down pictures
+    # (captions, displays and slider tracks do not), and the part of it that
+    # does (None: all of it).
+    reacts = True
+    reacting_part = None
+
     def paint(self, c, w, h, state):
         pass
 
@@ -38,7 +45,8 @@ def face(c, box, state, radius=4, primary=False):
 
 
 def icon_colour(state):
-    return {'normal': TEXT_DIM, 'over': TEXT, 'down': TEXT, 'disabled': mix(TEXT_DIM, PANEL, 0.6)}[state]
+    dim = mix(TEXT_DIM, PANEL, 0.6)
+    return {'normal': TEXT_DIM, 'over': TEXT, 'down': TEXT, 'disabled': dim}[state]
 
 
 @dataclass
@@ -97,6 +105,7 @@ class IconButton(Widget):
 class Static(Widget):
     """A control that does not react: the same picture in every state."""
     draw: Optional[Callable] = None
+    reacts = False
 
     def paint(self, c, w, h, state):
         if self.draw:
@@ -174,7 +183,6 @@ class Radio(Widget):
 
 def _hue(t):
     """A fully saturated colour around the colour wheel (0..1)."""
-    import colorsys
     return tuple(round(v * 255) for v in colorsys.hsv_to_rgb(t % 1.0, 0.9, 1.0))
 
 
@@ -250,6 +258,7 @@ class SliderTrack(Widget):
     sample: Optional[float] = None  # a value for previews
 
     GROOVE_ROW = {'down': 7, 'up': 12}
+    reacts = False
 
     def preview(self, c, rect, kit):
         value = self.low if self.sample is None else self.sample
@@ -312,14 +321,16 @@ class DpiRow(Widget):
                   kit.font(16, 6), TEXT)
 
     SELECT = (0, 5, 115, 25)
+    reacting_part = SELECT  # the name button shows the row's over and down images
     SLIDER = (110, 5, 378, 25)
     LABEL = (401, 13, 468, 31)
     LABEL_BACK = (0x02, 0x02, 0x02)  # the value label's own background
 
     def paint(self, c, w, h, state):
         if state == 'down':
-            c.gradient((0, 0, 110, h), mix(BACKGROUND, RED, 0.11), BACKGROUND, horizontal=True)
-            c.fill((0, 5, 2, h - 5), RED)
+            c.gradient((0, 0, 160, h), mix(BACKGROUND, RED, 0.10), BACKGROUND, horizontal=True)
+            c.rounded((0, 5, 108, 25), 3, fill=DEEP, outline=RED_DARK)
+            c.fill((0, 5, 2, 25), RED)
         elif state == 'over':
             c.gradient((0, 5, 110, 25), HOVER, BACKGROUND, horizontal=True)
             c.fill((0, 5, 2, 25), HOVER_EDGE)

@@ -138,5 +138,33 @@ class SkinFiles(unittest.TestCase):
             self.assertEqual(tip, control.tip, value)
 
 
+class StatePictures(unittest.TestCase):
+    def test_controls_answer_the_mouse_visibly(self):
+        """Under the mouse a control lightens, pressed or chosen it changes
+        more: its over and down images differ clearly from its normal one."""
+        import pages
+        from skingen.build import Kit, render_states
+        kit = Kit(FontFile(FONT), read_texts(TEXTS))
+        for page in pages.all_pages(kit):
+            pictures = render_states(page, ('normal', 'over', 'down'))
+            for control in page.controls:
+                if not control.widget.reacts:
+                    continue
+                r = control.rect
+                x0, y0, x1, y1 = control.widget.reacting_part or (0, 0, r.w, r.h)
+                box = (r.x + x0, r.y + y0, r.x + x1, r.y + y1)
+                normal = pictures['normal'].crop(box)
+                for state, least in (('over', 4.0), ('down', 12.0)):
+                    with self.subTest(page=page.name, key=control.key, state=state):
+                        self.assertGreater(mean_difference(normal, pictures[state].crop(box)),
+                                           least)
+
+
+def mean_difference(a, b):
+    """Mean absolute difference of two pictures' channels (0..255)."""
+    from PIL import ImageChops, ImageStat
+    return sum(ImageStat.Stat(ImageChops.difference(a, b)).mean) / 3
+
+
 if __name__ == '__main__':
     unittest.main()
