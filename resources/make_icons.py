@@ -12,6 +12,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'support', 'skin'))
+sys.dont_write_bytecode = True
 
 from skingen.app_icons import HELPER_RED, OPTION_RED, program_icon  # noqa: E402
 

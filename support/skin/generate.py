@@ -19,6 +19,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # the build leaves the source folder as it is
 
 from skingen.build import Kit, SkinWriter, bmp_bytes, build_page  # noqa: E402
 from skingen.fonts import FontFile  # noqa: E402

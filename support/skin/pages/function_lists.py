@@ -9,12 +9,12 @@ LISTS = [((11, 27, 164, 140), (17, 10)), ((11, 169, 164, 282), (17, 153)),
          ((376, 27, 530, 140), (381, 10))]
 
 
-def list_areas(headings):
+def list_areas(headings, entries):
     """Reserved list rectangles and painted headings for the first
-    len(headings) lists."""
+    len(headings) lists; entries: each list's text numbers, for previews."""
     reserved, painted = [], []
-    for (box, at), text in zip(LISTS, headings):
-        reserved.append(Reserved(Rect.from_box(*box), f'list {len(reserved) + 1}'))
+    for (box, at), text, items in zip(LISTS, headings, entries):
+        reserved.append(Reserved(Rect.from_box(*box), f'list {len(reserved) + 1}', tuple(items)))
         painted.append(Painted(text, FONT_17x6, GREY_TEXT, at=at))
     return reserved, painted
 

@@ -35,7 +35,9 @@ def _backdrop(c):
 
 
 def page(kit):
-    reserved, painted = list_areas([1302, 1310, 1320, 1331])
+    entries = [list(range(1303, 1310)) + [1329, 1330], range(1311, 1320), range(1321, 1329),
+               [1337, 1338, 1339] + list(range(1332, 1337))]
+    reserved, painted = list_areas([1302, 1310, 1320, 1331], entries)
     return Page('FUNCTIONS', 'CDlgKeyFunc', CONTENT_SIZE,
                 FixedNames('FUNCTIONS', 'page_mask.bmp', 'keyfunc.ini'), _backdrop, [], painted,
                 reserved)

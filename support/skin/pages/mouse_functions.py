@@ -19,6 +19,8 @@ def _backdrop(c):
 
 
 def page(kit):
-    reserved, painted = list_areas([1202, 1211, 1216, 1220, 1224])
+    entries = [[1203, 1204, 1205, 1206, 1207, 1208, 1210, 1226], range(1212, 1216),
+               range(1217, 1220), range(1221, 1224), [1225]]
+    reserved, painted = list_areas([1202, 1211, 1216, 1220, 1224], entries)
     return Page('mouse_functions', 'CDlgMouseFunc', CONTENT_SIZE,
                 FixedNames('mouse_functions', 'page_mask.bmp'), _backdrop, [], painted, reserved)

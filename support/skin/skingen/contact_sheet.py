@@ -54,6 +54,8 @@ def preview(pictures, page, kit, state='normal'):
     for control in page.controls:
         if hasattr(control.widget, 'preview'):
             control.widget.preview(canvas, control.rect, kit)
+    for reserved in page.reserved:
+        _list_entries(canvas, reserved, kit)
     for painted in page.painted:
         font = kit.font(*painted.font)
         text = resolve(painted.text, kit.texts)
@@ -62,6 +64,22 @@ def preview(pictures, page, kit, state='normal'):
         else:
             canvas.text(painted.at[0], painted.at[1], text, font, painted.colour)
     return canvas.final()
+
+
+LIST_SELECTION = (0x9B, 0x1F, 0x1F)  # the lists' highlight colour
+
+
+def _list_entries(canvas, reserved, kit):
+    """A list as it shows its entries: 18-pixel lines, the first one chosen."""
+    r = reserved.rect
+    font = kit.font(17, 6)
+    for i, text_id in enumerate(reserved.items):
+        top = r.y + 1 + i * 18
+        if top + 18 > r.bottom - 1:
+            break
+        if i == 0:
+            canvas.fill((r.x + 6, top, r.right - 1, top + 18), LIST_SELECTION)
+        canvas.text(r.x + 6, top, kit.text(text_id), font, (0xFF, 0xFF, 0xFF))
 
 
 def sheet(page, pictures, mask, kit):

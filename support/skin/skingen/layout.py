@@ -113,6 +113,7 @@ class Reserved:
     edit box, a child page."""
     rect: Rect
     what: str
+    items: tuple = ()  # text numbers of a list's entries, for previews
 
 
 @dataclass

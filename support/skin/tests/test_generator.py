@@ -24,7 +24,7 @@ TEXTS = os.environ.get('MOUSE_SKIN_TEXTS', os.path.join(ROOT, 'support', 'lang',
 
 
 def run_generator(*args):
-    subprocess.run([sys.executable, os.path.join(SKIN, 'generate.py'), *args], check=True,
+    subprocess.run([sys.executable, '-B', os.path.join(SKIN, 'generate.py'), *args], check=True,
                    stdout=subprocess.DEVNULL)
 
 
