@@ -44,29 +44,41 @@ def make_skin(args):
     return 0
 
 
-# Content pages shown in the main window previews, with the tab bar beside.
-WINDOW_VIEWS = [('start', 'no_button_tab'), ('speed', 'no_button_tab'),
-                ('system', 'no_button_tab'), ('settings', 'no_button_tab'),
-                ('mouse_functions', 'button_tab'), ('key_shortcut', 'button_tab'),
-                ('macro', 'button_tab'), ('FUNCTIONS', 'button_tab')]
+# Content pages shown in the main window previews, with the tab bar and
+# its checked tab beside. The main window shows a lighting mode and a colour
+# chosen; with the chooser tabs a slot is chosen on the mouse picture.
+WINDOW_VIEWS = [('start', 'no_button_tab', '1'), ('speed', 'no_button_tab', '2'),
+                ('system', 'no_button_tab', '3'), ('settings', 'no_button_tab', ''),
+                ('mouse_functions', 'button_tab', '5'), ('key_shortcut', 'button_tab', '6'),
+                ('macro', 'button_tab', '7'), ('FUNCTIONS', 'button_tab', '8')]
+CHOSEN_IN_MAIN = ('24', '28')
+CHOSEN_SLOT = ('5', '20', '21')  # the labels show once a slot is chosen
 
 
 def write_sheets(folder, sheets, kit):
     """A contact sheet per page, and the main window with its pages in place."""
     from skingen.contact_sheet import preview, sheet, window
     os.makedirs(folder, exist_ok=True)
-    previews, masks = {}, {}
+    built, previews = {}, {}
     for page, pictures, mask in sheets:
         sheet(page, pictures, mask, kit).save(os.path.join(folder, f'{page.name}.png'))
+        built[page.name] = (page, pictures, mask)
         previews[page.name] = preview(pictures, page, kit)
-        masks[page.name] = mask
-    if 'main' not in previews or 'mouse' not in previews:
+    if not all(name in built for name in ('main', 'mouse', 'no_button_tab', 'button_tab')):
         return
-    for content, tabs in WINDOW_VIEWS:
-        if content in previews and tabs in previews:
-            shown = window(previews['main'], masks['main'], previews[tabs], previews['mouse'],
-                           previews[content])
-            shown.save(os.path.join(folder, f'window-{content}.png'))
+
+    def shown(name, chosen):
+        page, pictures, _ = built[name]
+        return preview(pictures, page, kit, chosen=chosen)
+
+    main = shown('main', CHOSEN_IN_MAIN)
+    for content, tabs, tab in WINDOW_VIEWS:
+        if content not in previews:
+            continue
+        slot = CHOSEN_SLOT if tabs == 'button_tab' else ()
+        view = window(main, built['main'][2], shown(tabs, (tab,)), shown('mouse', slot),
+                      previews[content])
+        view.save(os.path.join(folder, f'window-{content}.png'))
 
 
 def make_program_pictures(args):

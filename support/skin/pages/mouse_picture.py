@@ -67,7 +67,6 @@ class InfoLabel(Widget):
     """The labels that name the factory function of the chosen slot. The
     program cuts all their images from the down picture."""
     end: str  # 'left' or 'right' half of the joined plate
-    preview_state = 'down'
     reacts = False  # disabled labels: all their images come from the down picture
 
     def paint(self, c, w, h, state):

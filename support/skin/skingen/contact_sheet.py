@@ -28,15 +28,16 @@ def _outlined(picture, page, kit):
     return image
 
 
-def preview(pictures, page, kit, state='normal'):
+def preview(pictures, page, kit, state='normal', chosen=()):
     """The page as shown: captions on the controls, painted texts, and the
     parts outside the mask blanked. A control that shows another state in
     use (a label cut from the down picture, the current CPI level) names it
-    in its widget's preview_state."""
+    in its widget's preview_state; the keys in chosen show their down image
+    (a checked tab, the chosen colour)."""
     from .canvas import SCALE
     picture = pictures[state].copy()
     for control in page.controls:
-        shown = getattr(control.widget, 'preview_state', None)
+        shown = 'down' if control.key in chosen else getattr(control.widget, 'preview_state', None)
         if shown:
             picture.paste(pictures[shown].crop(control.rect.box), control.rect.box[:2])
     canvas = Canvas(*page.size, image=picture.resize(
@@ -48,7 +49,7 @@ def preview(pictures, page, kit, state='normal'):
         text = resolve(cap.text, kit.texts)
         x0, y0, x1, y1 = cap.area(control.rect.w, control.rect.h)
         r = control.rect
-        colour = cap.colours.get(state, (0xFD, 0xFD, 0xFD))
+        colour = cap.colours.get('down' if control.key in chosen else state, (0xFD, 0xFD, 0xFD))
         canvas.text_in((r.x + x0, r.y + y0, r.x + x1, r.y + y1), text, kit.font(*cap.font), colour,
                        'left' if cap.align == 'left' else 'centre')
     for control in page.controls:
