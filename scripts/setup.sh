@@ -13,6 +13,8 @@ PACKAGES=(
   wine wine64 xvfb xauth fonts-wine fonts-liberation2
   # screenshots and synthetic input
   imagemagick x11-apps xdotool
+  # the default skin and the programs' own pictures (drawn at build time)
+  python3-pil fonts-roboto-unhinted
   # misc
   python3 git
 )
