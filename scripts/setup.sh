@@ -15,6 +15,8 @@ PACKAGES=(
   imagemagick x11-apps xdotool
   # misc
   python3 git
+  # the condensed face of Option's interface (its tests read it)
+  fonts-roboto-unhinted
 )
 
 missing=()
