@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/handles.h"
+#include "framework/menu_items.h"
 
 namespace framework {
 
@@ -323,9 +324,14 @@ LRESULT Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       return Reflect(message, wParam, lParam, result) ? result : Default();
-    case WM_NOTIFY:
     case WM_DRAWITEM:
     case WM_MEASUREITEM:
+      // Owner-drawn menu items go to the object that drew up the menu.
+      if (DispatchMenuItemMessage(message, lParam)) {
+        return TRUE;
+      }
+      return Reflect(message, wParam, lParam, result) ? result : Default();
+    case WM_NOTIFY:
     case WM_COMPAREITEM:
     case WM_DELETEITEM:
     case WM_HSCROLL:
