@@ -6,6 +6,7 @@
 
 #include "framework/dc.h"
 #include "option/skin/win32/bitmap_btn.h"
+#include "option/skin/win32/click_slider.h"
 #include "option/skin/win32/mask_region.h"
 #include "option/skin/win32/skin_picture.h"
 #include "settings/ini_file.h"
@@ -44,6 +45,17 @@ SkinItem SkinBuild::AddButton(CBitmapBtn& button, int key, UINT id) {
     button.SetStateImages(pictures_.normal, pictures_.over, pictures_.down, pictures_.disabled,
                           rect);
     button.SetCheck(item.checked);
+  }
+  return item;
+}
+
+SkinItem SkinBuild::AddSlider(CClickHSlider& slider, int key, std::u16string_view thumbFile,
+                              UINT id) {
+  const SkinItem item = Item(key);
+  const std::filesystem::path thumb = page_.SkinFolder() / std::wstring(win32::Wide(thumbFile));
+  if (slider.Create(thumb, page_.hwnd(), id, ToRect(item.rect))) {
+    slider.CutBackground(page_.Background());
+    slider.SetPos(slider.Minimum);
   }
   return item;
 }

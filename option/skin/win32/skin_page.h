@@ -39,6 +39,7 @@
 namespace mouse::skin {
 
 class CBitmapBtn;
+class CClickHSlider;
 class SkinPage;
 
 // What a press on the page's background moves.
@@ -72,6 +73,11 @@ class SkinBuild {
   // with `id`, its four images cut from the pictures, checked as the item
   // says. Returns the item (its text is the tooltip where pages use one).
   SkinItem AddButton(CBitmapBtn& button, int key, UINT id = 0);
+  // A slider at the key's rectangle with the thumb picture `thumbFile` of
+  // the skin folder: its background cut from the page's background, its
+  // thumb at the minimum. Returns the item (the slider does not exist when
+  // its thumb picture could not be read).
+  SkinItem AddSlider(CClickHSlider& slider, int key, std::u16string_view thumbFile, UINT id);
 
  private:
   SkinPage& page_;
