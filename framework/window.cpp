@@ -285,8 +285,13 @@ void Window::OnPaint() { Default(); }
 bool Window::OnReflectedMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
 bool Window::Reflect(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-  const HWND source = NotificationSource(hwnd_, message, lParam);
-  if (source == nullptr || source == hwnd_) {
+  return ReflectToControl(hwnd_, message, wParam, lParam, result);
+}
+
+bool Window::ReflectToControl(HWND parent, UINT message, WPARAM wParam, LPARAM lParam,
+                              LRESULT& result) {
+  const HWND source = NotificationSource(parent, message, lParam);
+  if (source == nullptr || source == parent) {
     return false;
   }
   Window* const control = FromHandle(source);

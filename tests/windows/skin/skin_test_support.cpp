@@ -80,6 +80,12 @@ COLORREF WindowPixel(HWND window, int x, int y) {
   return GetPixel(target, 0, 0) & 0xFFFFFF;
 }
 
+COLORREF ScrollCellColour(int column, int row) { return RGB(20 + column * 20, 40 + row * 60, 160); }
+
+framework::GdiBitmap MakeScrollPicture() {
+  return MakePicture(117, 48, [](int x, int y) { return ScrollCellColour(x / 13, y / 16); });
+}
+
 bool NearColour(COLORREF a, COLORREF b, int tolerance) {
   return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance &&
          std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
@@ -154,7 +160,7 @@ void SendKey(WORD virtualKey, DWORD flags) {
 
 }  // namespace
 
-void MoveMouseTo(POINT screen) {
+void SendMoveTo(POINT screen) {
   const int width = GetSystemMetrics(SM_CXSCREEN);
   const int height = GetSystemMetrics(SM_CYSCREEN);
   // Absolute coordinates run over 0..65535 across the primary screen; the
@@ -162,7 +168,26 @@ void MoveMouseTo(POINT screen) {
   const LONG dx = static_cast<LONG>((screen.x * 65536LL + 32768) / width);
   const LONG dy = static_cast<LONG>((screen.y * 65536LL + 32768) / height);
   SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, dx, dy);
+}
+
+void MoveMouseTo(POINT screen) {
+  SendMoveTo(screen);
   Pump(30);
+}
+
+void SendClickAt(POINT screen) {
+  SendMoveTo(screen);
+  SendMouse(MOUSEEVENTF_LEFTDOWN);
+  SendMouse(MOUSEEVENTF_LEFTUP);
+}
+
+COLORREF ScreenPixel(POINT screen) {
+  const framework::WindowDC source(nullptr);
+  framework::MemoryDC target(source);
+  framework::GdiBitmap one(CreateCompatibleBitmap(source, 1, 1));
+  framework::SelectObjectGuard select(target, one.get());
+  BitBlt(target, 0, 0, 1, 1, source, screen.x, screen.y, SRCCOPY);
+  return GetPixel(target, 0, 0) & 0xFFFFFF;
 }
 
 void LeftDown() {

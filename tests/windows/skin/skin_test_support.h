@@ -27,6 +27,11 @@ COLORREF BitmapPixel(HBITMAP bitmap, int x, int y);
 // The colour on screen of a window's client pixel.
 COLORREF WindowPixel(HWND window, int x, int y);
 
+// A scroll bar picture of 117 x 48 pixels (9 x 3 cells of 13 x 16), each
+// cell one flat colour, so that a pixel tells which cell was drawn there.
+COLORREF ScrollCellColour(int column, int row);
+framework::GdiBitmap MakeScrollPicture();
+
 // Whether two colours are within `tolerance` on every channel.
 bool NearColour(COLORREF a, COLORREF b, int tolerance);
 
@@ -68,6 +73,12 @@ void LeftUp();
 void RightDown();
 void RightUp();
 void ClickAt(POINT screen);
+// A move and a click sent without handling messages here, for a modal loop of the
+// system (a menu) that is running underneath.
+void SendMoveTo(POINT screen);
+void SendClickAt(POINT screen);
+// The colour on the screen at a point.
+COLORREF ScreenPixel(POINT screen);
 void KeyDown(WORD virtualKey);
 void KeyUp(WORD virtualKey);
 void TypeKey(WORD virtualKey);
