@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 jobs=$(nproc 2>/dev/null || echo 2)
 tree=build/fuzz
-targets=(fuzz_reports fuzz_macro_conversion fuzz_profile_file)
+targets=(fuzz_reports fuzz_macro_conversion fuzz_profile_file fuzz_skin_ini)
 
 # Every library the targets link is instrumented for coverage as well.
 cmake -S . -B "$tree" -G Ninja \

@@ -13,16 +13,21 @@ bool IsBlank(char16_t c) {
 
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 
-// Copies at most capacity - 1 characters and terminates; a surrogate pair
-// that would not fit whole is left out.
-template <std::size_t N>
-void CopyCut(char16_t (&field)[N], std::u16string_view text) {
-  std::size_t count = std::min(text.size(), N - 1);
+// The first capacity - 1 characters at most; a surrogate pair that would
+// not fit whole is left out.
+std::u16string_view Cut(std::u16string_view text, std::size_t capacity) {
+  std::size_t count = std::min(text.size(), capacity - 1);
   if (count < text.size() && count > 0 && IsHighSurrogate(text[count - 1])) {
     --count;
   }
-  std::copy_n(text.begin(), count, field);
-  field[count] = u'\0';
+  return text.substr(0, count);
+}
+
+template <std::size_t N>
+void CopyTo(char16_t (&field)[N], std::u16string_view text) {
+  const std::u16string_view cut = Cut(text, N);
+  std::copy(cut.begin(), cut.end(), field);
+  field[cut.size()] = u'\0';
 }
 
 // One "%d" conversion at `pos`: blanks, an optional sign, digits. Nothing
@@ -54,19 +59,25 @@ std::int32_t ClampCoordinate(std::int64_t value) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, kSkinCoordinateMax));
 }
 
-std::u16string_view Trim(std::u16string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+std::u16string_view TrimEnd(std::u16string_view text) {
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
+}
+
+std::u16string_view Trim(std::u16string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  return TrimEnd(text);
 }
 
 }  // namespace
 
 SkinItem ParseSkinItem(std::u16string_view value) {
   SkinItem item;
+  // A value ends at a NUL character, as a string read into a buffer does.
+  value = value.substr(0, value.find(u'\0'));
   std::u16string_view remainder = value;
   if (const std::size_t comma = value.find(u','); comma != std::u16string_view::npos) {
-    CopyCut(item.name, value.substr(0, comma));
+    CopyTo(item.name, value.substr(0, comma));
     remainder = value.substr(comma + 1);
   }
 
@@ -91,7 +102,8 @@ SkinItem ParseSkinItem(std::u16string_view value) {
   const std::size_t lastComma = remainder.rfind(u',');
   const std::u16string_view text =
       lastComma == std::u16string_view::npos ? remainder : remainder.substr(lastComma + 1);
-  CopyCut(item.text, Trim(text));
+  // Trimmed, cut to the field, and trimmed again where the cut ends on a blank.
+  CopyTo(item.text, TrimEnd(Cut(Trim(text), SkinItem::kTextCapacity)));
   return item;
 }
 

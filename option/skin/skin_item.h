@@ -44,7 +44,8 @@ struct SkinItem {
 //    "%d,%d,%d,%d" reads them (blanks before each number, the commas exactly,
 //    missing numbers 0), taken as x, y, width and height;
 //  - text: the characters after the last comma (the whole remainder without
-//    one), blanks trimmed at both ends.
+//    one), blanks trimmed at both ends (also where the cut below ends).
+// A NUL character ends the value.
 // Numbers are clamped to 0..32767 (also numbers beyond 32 bits) and the right
 // and bottom edges to 32767; a negative width or height gives an empty
 // rectangle at (x, y). Name and text are cut to their fields (39 and 99

@@ -77,6 +77,19 @@ TEST(ParseSkinItem, CutsNameAndTextToTheirFieldsWithoutOverrun) {
   EXPECT_EQ(item.rect, (SkinRect{1, 2, 4, 6}));
 }
 
+TEST(ParseSkinItem, CutTextNeverEndsInABlank) {
+  // The cut falls on the blank between "a..." and "b".
+  const std::u16string text = std::u16string(98, u'a') + u"  b";
+  EXPECT_EQ(ParseSkinItem(u"n,1,1,1,1," + text).Text(), std::u16string(98, u'a'));
+}
+
+TEST(ParseSkinItem, ANulCharacterEndsTheValue) {
+  const std::u16string value = std::u16string(u"n,1,2,3,4,tip ") + u'\0' + u"rest,9";
+  const SkinItem item = ParseSkinItem(value);
+  EXPECT_EQ(item.Text(), u"tip");
+  EXPECT_EQ(item.rect, (SkinRect{1, 2, 4, 6}));
+}
+
 TEST(ParseSkinItem, NeverCutsASurrogatePairInHalf) {
   // 98 letters and then a character outside the basic plane: the pair would
   // need the 99th and 100th places, so it is left out whole.
