@@ -111,6 +111,9 @@ LRESULT CPHSlider::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return Default();
     case WM_ERASEBKGND:
       return 1;
+    case WM_ENABLE:
+      InvalidateRect(hwnd(), nullptr, FALSE);
+      return Default();
     default:
       return Window::OnMessage(message, wParam, lParam);
   }
@@ -125,6 +128,15 @@ void CPHSlider::OnPaint() {
   framework::MemoryDC source(paint);
   framework::SelectObjectGuard select(source, picture_.get());
   BitBlt(buffer.dc(), 0, 0, size_.cx, size_.cy, source, 0, 0, SRCCOPY);
+  if (!IsWindowEnabled(hwnd())) {
+    // A switched-off slider shows its thumb dimmed into the background.
+    framework::MemoryDC shade(paint);
+    framework::GdiBitmap dark(CreateCompatibleBitmap(paint, 1, 1));
+    framework::SelectObjectGuard selectDark(shade, dark.get());
+    SetPixel(shade, 0, 0, RGB(0x1F, 0x1F, 0x1F));
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 160, 0};
+    AlphaBlend(buffer.dc(), 0, 0, size_.cx, size_.cy, shade, 0, 0, 1, 1, blend);
+  }
   buffer.CopyTo(paint);
 }
 

@@ -13,6 +13,7 @@ constexpr UINT_PTR kSyncTimer = 100;
 constexpr UINT kHorizontalId = 100;
 constexpr UINT kVerticalId = 101;
 constexpr UINT kClipId = 200;
+constexpr COLORREF kFrameBorder = RGB(0x3A, 0x3A, 0x3A);
 // Posted to the frame when its window is gone: the frame ends too.
 constexpr UINT kTargetGone = WM_APP + 0x124;
 
@@ -314,6 +315,20 @@ LRESULT CSkinScrollWnd::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kTargetGone:
       Destroy();
       return 0;
+    case WM_NCPAINT:
+      if ((GetWindowLongW(hwnd(), GWL_STYLE) & WS_BORDER) != 0) {
+        // The border the frame took over, in the interface's colours
+        // rather than the system's window frame colour.
+        const HDC dc = GetWindowDC(hwnd());
+        RECT rect{};
+        GetWindowRect(hwnd(), &rect);
+        OffsetRect(&rect, -rect.left, -rect.top);
+        const framework::GdiBrush edge(CreateSolidBrush(kFrameBorder));
+        FrameRect(dc, &rect, edge.get());
+        ReleaseDC(hwnd(), dc);
+        return 0;
+      }
+      return Default();
     case WM_ERASEBKGND:
       return 1;
     default:
