@@ -27,7 +27,7 @@ struct UiFontSpec {
   const wchar_t* face = kUiFontFace;
 };
 
-// CreateFontW with the spec (no escapement, italic, underline or strike-out,
+// CreateFontW with these settings (no escapement, italic, underline or strike-out,
 // default precisions, ClearType quality), the face resolved as below.
 framework::GdiFont CreateUiFont(const UiFontSpec& spec);
 inline framework::GdiFont CreateUiFont(int height, int width) {
