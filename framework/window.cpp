@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/handles.h"
+#include "framework/menu_items.h"
 
 namespace framework {
 
@@ -284,8 +285,13 @@ void Window::OnPaint() { Default(); }
 bool Window::OnReflectedMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
 bool Window::Reflect(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-  const HWND source = NotificationSource(hwnd_, message, lParam);
-  if (source == nullptr || source == hwnd_) {
+  return ReflectToControl(hwnd_, message, wParam, lParam, result);
+}
+
+bool Window::ReflectToControl(HWND parent, UINT message, WPARAM wParam, LPARAM lParam,
+                              LRESULT& result) {
+  const HWND source = NotificationSource(parent, message, lParam);
+  if (source == nullptr || source == parent) {
     return false;
   }
   Window* const control = FromHandle(source);
@@ -323,9 +329,14 @@ LRESULT Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       return Reflect(message, wParam, lParam, result) ? result : Default();
-    case WM_NOTIFY:
     case WM_DRAWITEM:
     case WM_MEASUREITEM:
+      // Owner-drawn menu items go to the object that drew up the menu.
+      if (DispatchMenuItemMessage(message, lParam)) {
+        return TRUE;
+      }
+      return Reflect(message, wParam, lParam, result) ? result : Default();
+    case WM_NOTIFY:
     case WM_COMPAREITEM:
     case WM_DELETEITEM:
     case WM_HSCROLL:

@@ -100,6 +100,12 @@ class Window {
   HWND hwnd() const { return hwnd_; }
   // The object bound to a window, or null.
   static Window* FromHandle(HWND window);
+  // Offers a notification that `parent` received (WM_COMMAND, WM_DRAWITEM,
+  // WM_CTLCOLOR*, ...) to the object of the control it concerns; true when
+  // that object handled it. For windows that stand between a control and
+  // its page (a clip window) and pass the rest on.
+  static bool ReflectToControl(HWND parent, UINT message, WPARAM wParam, LPARAM lParam,
+                               LRESULT& result);
 
   bool Post(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
   LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;

@@ -119,5 +119,13 @@ int main(int argc, char** argv) {
   damaged.replace(damaged.find("number=2"), 8, "number=7");
   damaged[damaged.size() - 5] = 'X';
   Save(root / "fuzz_macro_library", "damaged", damaged.data(), damaged.size());
+  // A page's skin ini as the pages read it (read as UTF-8: first byte even).
+  const std::string skin =
+      std::string(1, '\0') +
+      "[SCREEN]\r\nMask=speed_mask.bmp\r\nNormal=speed_normal.JPG\r\nOver=speed_over.JPG\r\n"
+      "Down=speed_down.JPG\r\nDisable=speed_normal.jpg\r\n[BUTTONINFO]\r\n"
+      "2=lock,30,40,18,18, Lock both axes \r\n3=sensx,110,5,268,20,\r\n"
+      "14=otg, 110, 250, 268, 20,OTG speed\r\n10=poll,-5,99999999999,40,-20,Caf\xC3\xA9\r\n";
+  Save(root / "fuzz_skin_ini", "page", skin.data(), skin.size());
   return 0;
 }

@@ -13,3 +13,5 @@ build/bench/bench/settings_benchmark
 scripts/build.sh win64
 echo "== our codec against Windows' private-profile functions (under Wine)"
 scripts/wine-session.sh wine build/win64/bench/ini_codec_benchmark.exe
+echo "== window regions from masks, batched against one region per run (under Wine)"
+scripts/wine-session.sh wine build/win64/bench/mask_region_benchmark.exe

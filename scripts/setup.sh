@@ -17,6 +17,8 @@ PACKAGES=(
   python3-pil fonts-roboto-unhinted
   # misc
   python3 git
+  # the condensed face of Option's interface (its tests read it)
+  fonts-roboto-unhinted
 )
 
 missing=()

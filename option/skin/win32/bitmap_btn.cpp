@@ -1,0 +1,261 @@
+#include "option/skin/win32/bitmap_btn.h"
+
+#include <windowsx.h>
+
+#include "framework/blit.h"
+#include "framework/dc.h"
+
+namespace mouse::skin {
+
+namespace {
+
+RECT ToRect(const SkinRect& r) { return {r.left, r.top, r.right, r.bottom}; }
+SkinRect ToSkinRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+}  // namespace
+
+bool CBitmapBtn::Create(HWND parent, const RECT& rect, UINT id, DWORD style) {
+  if (!Window::Create({.className = L"BUTTON",
+                       .style = (style | WS_CHILD | BS_OWNERDRAW) & ~WS_TABSTOP,
+                       .x = rect.left,
+                       .y = rect.top,
+                       .width = rect.right - rect.left,
+                       .height = rect.bottom - rect.top,
+                       .parent = parent,
+                       .idOrMenu = id})) {
+    return false;
+  }
+  MakeOwnerDrawn();
+  return true;
+}
+
+bool CBitmapBtn::AttachButton(HWND button) {
+  if (!Attach(button)) {
+    return false;
+  }
+  MakeOwnerDrawn();
+  return true;
+}
+
+void CBitmapBtn::MakeOwnerDrawn() {
+  const LONG style = GetWindowLongW(hwnd(), GWL_STYLE);
+  Send(BM_SETSTYLE, (style & 0xFFF0) | BS_OWNERDRAW, TRUE);
+  SetWindowLongW(hwnd(), GWL_STYLE, GetWindowLongW(hwnd(), GWL_STYLE) & ~WS_TABSTOP);
+}
+
+void CBitmapBtn::SetStateImages(HBITMAP normal, HBITMAP over, HBITMAP down, HBITMAP disabled,
+                                const RECT& rect) {
+  const HBITMAP sources[4] = {normal, over, down, disabled};
+  for (int i = 0; i < 4; ++i) {
+    if (sources[i] != nullptr) {
+      images_[i] = framework::CopyBitmapPart(sources[i], rect);
+    }
+  }
+  if (hwnd() != nullptr) {
+    SetWindowLongW(hwnd(), GWL_STYLE,
+                   GetWindowLongW(hwnd(), GWL_STYLE) & ~(WS_BORDER | WS_TABSTOP));
+    InvalidateRect(hwnd(), nullptr, FALSE);
+  }
+}
+
+void CBitmapBtn::SetImage(ButtonImage which, framework::GdiBitmap image) {
+  images_[static_cast<int>(which)] = std::move(image);
+  if (hwnd() != nullptr) {
+    InvalidateRect(hwnd(), nullptr, FALSE);
+  }
+}
+
+void CBitmapBtn::SetCheck(int value) {
+  if (value != Checked) {
+    Checked = value;
+    if (hwnd() != nullptr) {
+      InvalidateRect(hwnd(), nullptr, FALSE);
+    }
+  }
+}
+
+void CBitmapBtn::SetTooltipText(const wchar_t* text, bool activate) {
+  if (text == nullptr || hwnd() == nullptr) {
+    return;
+  }
+  if (!tooltip_.created() && !tooltip_.Create(hwnd())) {
+    return;
+  }
+  if (!tooltip_.HasTool(hwnd(), 1)) {
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    tooltip_.AddTool(hwnd(), 1, client, text);
+  }
+  tooltip_.SetToolText(hwnd(), 1, text);
+  tooltip_.Activate(activate);
+}
+
+bool CBitmapBtn::PreTranslateMessage(MSG& message) {
+  // Only a button with a tooltip hands it its mouse messages.
+  if (message.hwnd == hwnd() && tooltip_.created() && message.message >= WM_MOUSEFIRST &&
+      message.message <= WM_MOUSELAST) {
+    tooltip_.RelayEvent(message);
+  }
+  return false;
+}
+
+HWND CBitmapBtn::OwnerWindow() const {
+  const HWND owner = GetWindow(hwnd(), GW_OWNER);
+  return owner != nullptr ? owner : GetParent(hwnd());
+}
+
+bool CBitmapBtn::OnReflectedMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+  if (message != WM_DRAWITEM) {
+    return false;
+  }
+  Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+  result = TRUE;
+  return true;
+}
+
+void CBitmapBtn::Draw(const DRAWITEMSTRUCT& item) {
+  const ButtonState state{.toggleMode = ToggleMode != 0,
+                          .checked = Checked != 0,
+                          .hover = Hover != 0,
+                          .selected = (item.itemState & ODS_SELECTED) != 0,
+                          .disabled = (item.itemState & ODS_DISABLED) != 0};
+  const HBITMAP image = images_[static_cast<int>(ChooseButtonImage(state))].get();
+  RECT client{};
+  GetClientRect(hwnd(), &client);
+  const int width = client.right;
+  const int height = client.bottom;
+
+  framework::OffscreenBuffer buffer(item.hDC, width, height);
+  if (!buffer.valid()) {
+    return;
+  }
+  const HDC dc = buffer.dc();
+  if (image != nullptr) {
+    framework::MemoryDC source(dc);
+    framework::SelectObjectGuard select(source, image);
+    BitBlt(dc, 0, 0, width, height, source, 0, 0, SRCCOPY);
+  } else {
+    // No image yet: the interface's background rather than whatever the
+    // screen held.
+    const framework::GdiBrush background(CreateSolidBrush(RGB(0x1F, 0x1F, 0x1F)));
+    FillRect(dc, &client, background.get());
+  }
+  if (!Text.empty()) {
+    // A font only for a caption.
+    const framework::GdiFont font = CreateUiFont(
+        UiFontSpec{.height = FontHeight, .width = FontWidth, .face = FontFace.c_str()});
+    framework::SelectObjectGuard selectFont(dc, font.get());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(
+        dc, ChooseTextColour({TextColor, HoverTextColor, DisabledTextColor, DownTextColor}, state));
+    const CaptionLayout layout =
+        LayoutCaption(ToSkinRect(client), UseTextRect != 0, ToSkinRect(TextRect), TextAlign);
+    RECT textRect = ToRect(layout.rect);
+    DrawTextW(dc, Text.c_str(), static_cast<int>(Text.size()), &textRect, layout.flags);
+  }
+  buffer.CopyTo(item.hDC);
+}
+
+void CBitmapBtn::OnMouseMove(WPARAM keys, LPARAM point) {
+  if ((keys & MK_LBUTTON) != 0 && Hover == 0) {
+    return;  // a press that began elsewhere passes over the button
+  }
+  POINT screen{GET_X_LPARAM(point), GET_Y_LPARAM(point)};
+  ClientToScreen(hwnd(), &screen);
+  if (Hover == 0) {
+    Hover = 1;
+    InvalidateRect(hwnd(), nullptr, FALSE);
+  } else if (WindowFromPoint(screen) != hwnd()) {
+    // The window under the cursor decides (also on monitors left of the
+    // primary one, where screen coordinates are negative).
+    EndHover();
+  }
+  if (Hover != 0 && !leaveTracking_) {
+    TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd(), 0};
+    leaveTracking_ = TrackMouseEvent(&track) != FALSE;
+  }
+  PostMessageW(GetParent(hwnd()), WM_MOUSEMOVE, keys,
+               MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)));
+}
+
+void CBitmapBtn::EndHover() {
+  if (Hover != 0) {
+    Hover = 0;
+    InvalidateRect(hwnd(), nullptr, FALSE);
+  }
+}
+
+void CBitmapBtn::OnToggleRelease(LPARAM point) {
+  RECT client{};
+  GetClientRect(hwnd(), &client);
+  const POINT at{GET_X_LPARAM(point), GET_Y_LPARAM(point)};
+  const bool click = pressed_ && PtInRect(&client, at);
+  pressed_ = false;
+  // The system button took the capture and shows itself pushed: both end
+  // here, before the page hears of the click (it may open a dialog).
+  if (GetCapture() == hwnd()) {
+    ReleaseCapture();
+  }
+  Send(BM_SETSTATE, FALSE);
+  if (click) {
+    Checked = Checked != 0 ? 0 : 1;
+    InvalidateRect(hwnd(), nullptr, FALSE);
+    SendMessageW(GetParent(hwnd()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd()), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(hwnd()));
+  }
+}
+
+LRESULT CBitmapBtn::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_MOUSEMOVE: {
+      const LRESULT result = Default();
+      OnMouseMove(wParam, lParam);
+      return result;
+    }
+    case WM_MOUSELEAVE:
+      leaveTracking_ = false;
+      EndHover();
+      return Default();
+    case WM_CAPTURECHANGED:
+      pressed_ = false;
+      InvalidateRect(hwnd(), nullptr, FALSE);
+      return Default();
+    case WM_KILLFOCUS: {
+      const LRESULT result = Default();
+      EndHover();
+      return result;
+    }
+    case WM_LBUTTONDBLCLK:
+      // A quick second click is a click like the first.
+      message = WM_LBUTTONDOWN;
+      [[fallthrough]];
+    case WM_LBUTTONDOWN: {
+      const HWND owner = GetAncestor(OwnerWindow(), GA_ROOT);
+      if (owner != nullptr && GetActiveWindow() != owner) {
+        SetActiveWindow(owner);
+      }
+      pressed_ = true;
+      return DefaultProc(message, wParam, lParam);
+    }
+    case WM_LBUTTONUP:
+      if (ToggleMode != 0) {
+        OnToggleRelease(lParam);
+        return 0;
+      }
+      pressed_ = false;
+      return Default();
+    case WM_ERASEBKGND:
+      return 0;  // the drawing covers everything
+    case WM_SIZE:
+      if (tooltip_.created()) {
+        RECT client{};
+        GetClientRect(hwnd(), &client);
+        tooltip_.SetToolRect(hwnd(), 1, client);
+      }
+      return Default();
+    default:
+      return Window::OnMessage(message, wParam, lParam);
+  }
+}
+
+}  // namespace mouse::skin

@@ -1,0 +1,85 @@
+// The image button of the whole interface: an owner-drawn push button that
+// shows one of four images cut from its page's state pictures (normal,
+// mouse-over, pressed or checked, disabled), optionally with a caption, and
+// can act as a check box (toggle mode) and carry a tooltip.
+//
+// Pages set the public fields right after creation and react to the
+// button's WM_COMMAND (BN_CLICKED, the button's id, its window handle:
+// most buttons have id 0, so pages tell them apart by handle). The page
+// must be a framework window: it hands the button its drawing requests.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "framework/handles.h"
+#include "framework/tooltip.h"
+#include "framework/window.h"
+#include "option/skin/button_look.h"
+#include "option/skin/win32/ui_font.h"
+
+namespace mouse::skin {
+
+class CBitmapBtn : public framework::Window {
+ public:
+  CBitmapBtn() = default;
+
+  int FontHeight = 18;
+  int FontWidth = 7;
+  COLORREF TextColor = 0xFDFDFD;
+  int Checked = 0;
+  int ToggleMode = 0;
+  int UseTextRect = 0;
+  RECT TextRect{0, 0, 0, 0};
+  int Hover = 0;
+  COLORREF HoverTextColor = 0xFDFDFD;
+  COLORREF DisabledTextColor = 0xFDFDFD;
+  COLORREF DownTextColor = 0xFDFDFD;
+  std::wstring FontFace = kUiFontFace;
+  std::wstring Text;  // set without repainting
+  int TextAlign = 0;  // 0 centre, 1 left, 2 right, other: see LayoutCaption
+
+  // A visible child of `parent` at `rect`; owner drawing is forced and the
+  // tab stop removed.
+  bool Create(HWND parent, const RECT& rect, UINT id = 0, DWORD style = WS_CHILD | WS_VISIBLE);
+  // Takes over an existing push button (a dialog template's), owner-drawn.
+  bool AttachButton(HWND button);
+
+  // Cuts the four images at `rect` from the four page pictures (a missing
+  // picture leaves its image as it was) and removes the border and tab-stop
+  // styles.
+  void SetStateImages(HBITMAP normal, HBITMAP over, HBITMAP down, HBITMAP disabled,
+                      const RECT& rect);
+  // Gives one image directly (the button takes it over).
+  void SetImage(ButtonImage which, framework::GdiBitmap image);
+  HBITMAP Image(ButtonImage which) const { return images_[static_cast<int>(which)].get(); }
+
+  // Stores and repaints when the value changes.
+  void SetCheck(int value);
+  // Nothing for a null text; else the tooltip (made when first needed) gets
+  // the text and is switched on or off.
+  void SetTooltipText(const wchar_t* text, bool activate);
+  const framework::Tooltip& Tooltip() const { return tooltip_; }
+
+  bool PreTranslateMessage(MSG& message) override;
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  bool OnReflectedMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+ private:
+  void MakeOwnerDrawn();
+  void Draw(const DRAWITEMSTRUCT& item);
+  void OnMouseMove(WPARAM keys, LPARAM point);
+  void EndHover();
+  void OnToggleRelease(LPARAM point);
+  HWND OwnerWindow() const;
+
+  framework::GdiBitmap images_[4];
+  framework::Tooltip tooltip_;
+  bool leaveTracking_ = false;
+  bool pressed_ = false;  // toggle mode: a press that began on the button
+};
+
+}  // namespace mouse::skin

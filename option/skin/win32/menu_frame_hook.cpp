@@ -1,0 +1,130 @@
+#include "option/skin/win32/menu_frame_hook.h"
+
+#include <map>
+#include <memory>
+
+#include "framework/handles.h"
+#include "framework/subclass.h"
+#include "framework/thread_hooks.h"
+
+namespace mouse::skin {
+
+namespace {
+
+constexpr UINT kMenuSizeWindow = 0x1E2;  // sent to a popup menu before it shows
+
+struct HookState {
+  framework::ThreadHook hook;
+  std::map<HWND, std::unique_ptr<framework::WindowSubclass>> framed;
+};
+
+thread_local std::unique_ptr<HookState> state;
+
+bool IsPopupMenu(HWND window) {
+  wchar_t name[8] = {};
+  return GetClassNameW(window, name, 8) == 6 && lstrcmpW(name, L"#32768") == 0;
+}
+
+void Forget(HWND window) {
+  if (state) {
+    state->framed.erase(window);  // may destroy the subclass that is running
+  }
+}
+
+LRESULT FrameMessage(framework::WindowSubclass& self, UINT message, WPARAM wParam, LPARAM lParam) {
+  const HWND window = self.hwnd();
+  switch (message) {
+    case WM_NCPAINT: {
+      const HDC dc = GetWindowDC(window);
+      MenuFrameHook::DrawFrame(window, dc);
+      ReleaseDC(window, dc);
+      return 0;
+    }
+    case WM_PAINT:
+    case WM_PRINTCLIENT: {
+      // Where the menu draws its border inside its client area, the frame
+      // goes over it once the menu has painted.
+      const LRESULT result = self.CallNext(message, wParam, lParam);
+      const HDC dc = GetWindowDC(window);
+      MenuFrameHook::DrawFrame(window, dc);
+      ReleaseDC(window, dc);
+      return result;
+    }
+    case WM_PRINT: {
+      const LRESULT result = self.CallNext(message, wParam, lParam);
+      if ((lParam & PRF_NONCLIENT) != 0) {
+        MenuFrameHook::DrawFrame(window, reinterpret_cast<HDC>(wParam));
+      }
+      return result;
+    }
+    case WM_SHOWWINDOW:
+      if (wParam == FALSE) {
+        const LRESULT result = self.CallNext(message, wParam, lParam);
+        Forget(window);  // `self` is gone
+        return result;
+      }
+      return self.CallNext(message, wParam, lParam);
+    case WM_NCDESTROY: {
+      const LRESULT result = self.CallNext(message, wParam, lParam);
+      Forget(window);
+      return result;
+    }
+    default:
+      return self.CallNext(message, wParam, lParam);
+  }
+}
+
+bool Watch(int, WPARAM, LPARAM lParam, LRESULT&) {
+  const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (state && (call->message == WM_CREATE || call->message == kMenuSizeWindow) &&
+      state->framed.find(call->hwnd) == state->framed.end() && IsPopupMenu(call->hwnd)) {
+    auto subclass = std::make_unique<framework::WindowSubclass>();
+    if (subclass->Attach(call->hwnd, FrameMessage)) {
+      state->framed.emplace(call->hwnd, std::move(subclass));
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool MenuFrameHook::Install() {
+  if (state) {
+    return true;
+  }
+  auto fresh = std::make_unique<HookState>();
+  if (!fresh->hook.Install(WH_CALLWNDPROC, Watch)) {
+    return false;
+  }
+  state = std::move(fresh);
+  return true;
+}
+
+void MenuFrameHook::Remove() {
+  if (!state) {
+    return;
+  }
+  state->hook.Remove();
+  // Each subclass ends as it goes; the menus draw themselves again.
+  state->framed.clear();
+  state.reset();
+}
+
+bool MenuFrameHook::Installed() { return static_cast<bool>(state); }
+
+std::size_t MenuFrameHook::FramedWindows() { return state ? state->framed.size() : 0; }
+
+void MenuFrameHook::DrawFrame(HWND menu, HDC dc) {
+  RECT rect{};
+  GetWindowRect(menu, &rect);
+  OffsetRect(&rect, -rect.left, -rect.top);
+  const framework::GdiBrush outer(CreateSolidBrush(kFrameColour));
+  const framework::GdiBrush inner(CreateSolidBrush(kInnerColour));
+  FrameRect(dc, &rect, outer.get());
+  InflateRect(&rect, -1, -1);
+  FrameRect(dc, &rect, inner.get());
+  InflateRect(&rect, -1, -1);
+  FrameRect(dc, &rect, inner.get());
+}
+
+}  // namespace mouse::skin

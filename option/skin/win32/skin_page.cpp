@@ -1,0 +1,196 @@
+#include "option/skin/win32/skin_page.h"
+
+#include <windowsx.h>
+
+#include <string>
+
+#include "framework/dc.h"
+#include "option/skin/win32/bitmap_btn.h"
+#include "option/skin/win32/click_slider.h"
+#include "option/skin/win32/mask_region.h"
+#include "option/skin/win32/skin_picture.h"
+#include "settings/ini_file.h"
+#include "settings/win32/program_folder_win.h"
+#include "settings/win32/wide.h"
+#include "settings/win32/windows_code_page.h"
+
+namespace mouse::skin {
+
+namespace {
+
+constexpr COLORREF kPageColour = RGB(0x1F, 0x1F, 0x1F);
+
+std::filesystem::path DefaultSkinFolder() {
+  return win32::ProgramFolder() / std::wstring(win32::Wide(kSkinFolderName));
+}
+
+std::u16string KeyName(int key) {
+  const std::string digits = std::to_string(key);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+RECT ToRect(const SkinRect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+}  // namespace
+
+SkinBuild::SkinBuild(SkinPage& page, const IniDocument& ini, const SkinPictures& pictures)
+    : page_(page), ini_(ini), pictures_(pictures) {}
+
+SkinItem SkinBuild::Item(int key) const { return ReadSkinItem(ini_, KeyName(key)); }
+
+SkinItem SkinBuild::AddButton(CBitmapBtn& button, int key, UINT id) {
+  const SkinItem item = Item(key);
+  const RECT rect = ToRect(item.rect);
+  if (button.Create(page_.hwnd(), rect, id)) {
+    button.SetStateImages(pictures_.normal, pictures_.over, pictures_.down, pictures_.disabled,
+                          rect);
+    button.SetCheck(item.checked);
+  }
+  return item;
+}
+
+SkinItem SkinBuild::AddSlider(CClickHSlider& slider, int key, std::u16string_view thumbFile,
+                              UINT id) {
+  const SkinItem item = Item(key);
+  const std::filesystem::path thumb = page_.SkinFolder() / std::wstring(win32::Wide(thumbFile));
+  if (slider.Create(thumb, page_.hwnd(), id, ToRect(item.rect))) {
+    slider.CutBackground(page_.Background());
+    slider.SetPos(slider.Minimum);
+  }
+  return item;
+}
+
+SkinPage::SkinPage(UINT templateId, SkinSet skinSet, PageDrag drag, HINSTANCE module)
+    : Dialog(templateId, module),
+      skinSet_(std::move(skinSet)),
+      drag_(drag),
+      skinFolder_(DefaultSkinFolder()) {}
+
+SkinPage::SkinPage(const DLGTEMPLATE* dialogTemplate, SkinSet skinSet, PageDrag drag)
+    : Dialog(dialogTemplate),
+      skinSet_(std::move(skinSet)),
+      drag_(drag),
+      skinFolder_(DefaultSkinFolder()) {}
+
+bool SkinPage::OnCreate(const CREATESTRUCTW&) {
+  BuildSkin();
+  ApplyMaskRegion();
+  return true;
+}
+
+bool SkinPage::BuildSkin() {
+  const win32::WindowsCodePage ansi;
+  const IniDocument ini =
+      skinSet_.iniName.empty()
+          ? IniDocument()
+          : LoadIniFile(skinFolder_ / std::wstring(win32::Wide(skinSet_.iniName)), ansi);
+  const SkinFileNames files = skinSet_.Resolve(ini);
+  const auto pathOf = [this](const std::u16string& name) {
+    return skinFolder_ / std::wstring(win32::Wide(name));
+  };
+  // A name that is empty (a missing SCREEN key) names no file.
+  const auto load = [&](const std::u16string& name, framework::GdiBitmap& target, SIZE& size) {
+    return !name.empty() && LoadSkinPicture(pathOf(name), target, size);
+  };
+
+  SIZE ignored{};
+  load(files.mask, mask_, ignored);
+  framework::GdiBitmap normal, over, down, disabled;
+  load(files.normal, normal, ignored);
+  load(files.over, over, ignored);
+  load(files.down, down, ignored);
+  load(files.disabled, disabled, ignored);
+  const bool haveBackground = load(files.background, background_, backgroundSize_);
+
+  PlaceAndSize();
+  SkinBuild build(*this, ini, {normal.get(), over.get(), down.get(), disabled.get()});
+  CreateControls(build);
+  // The four source pictures go here; every control has its own images.
+  return haveBackground;
+}
+
+void SkinPage::PlaceAndSize() {
+  RECT window{};
+  GetWindowRect(hwnd(), &window);
+  // Without a background the page keeps the size its template gave it.
+  const int width = backgroundSize_.cx > 0 ? backgroundSize_.cx : window.right - window.left;
+  const int height = backgroundSize_.cy > 0 ? backgroundSize_.cy : window.bottom - window.top;
+  if ((GetWindowLongW(hwnd(), GWL_STYLE) & WS_CHILD) != 0) {
+    SetWindowPos(hwnd(), nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    return;
+  }
+  // A pop-up appears centred over its owner (or the screen).
+  RECT area{};
+  const HWND owner = GetWindow(hwnd(), GW_OWNER);
+  if (owner == nullptr || !GetWindowRect(owner, &area)) {
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  }
+  const int x = area.left + ((area.right - area.left) - width) / 2;
+  const int y = area.top + ((area.bottom - area.top) - height) / 2;
+  SetWindowPos(hwnd(), nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool SkinPage::ApplyMaskRegion() {
+  shaped_ = ApplyWindowRegion(hwnd(), BuildMaskRegion(mask_.get()));
+  return shaped_;
+}
+
+void SkinPage::PaintPage(HDC dc) {
+  RECT client{};
+  GetClientRect(hwnd(), &client);
+  const framework::GdiBrush fill(CreateSolidBrush(kPageColour));
+  FillRect(dc, &client, fill.get());
+  if (background_) {
+    framework::MemoryDC source(dc);
+    framework::SelectObjectGuard select(source, background_.get());
+    BitBlt(dc, 0, 0, backgroundSize_.cx, backgroundSize_.cy, source, 0, 0, SRCCOPY);
+  }
+  PaintOver(dc);
+}
+
+void SkinPage::OnPaint() {
+  framework::PaintDC paint(hwnd());
+  RECT client{};
+  GetClientRect(hwnd(), &client);
+  framework::OffscreenBuffer buffer(paint, client.right, client.bottom);
+  if (!buffer.valid()) {
+    return;
+  }
+  PaintPage(buffer.dc());
+  buffer.CopyTo(paint);
+}
+
+void SkinPage::StartDrag(LPARAM clientPoint) {
+  const HWND target = drag_ == PageDrag::Self ? hwnd() : GetAncestor(hwnd(), GA_ROOT);
+  POINT screen{GET_X_LPARAM(clientPoint), GET_Y_LPARAM(clientPoint)};
+  ClientToScreen(hwnd(), &screen);
+  // WM_NCLBUTTONDOWN takes the point in screen coordinates.
+  PostMessageW(target, WM_NCLBUTTONDOWN, HTCAPTION,
+               MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)));
+}
+
+LRESULT SkinPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;  // painting covers the whole page
+    case WM_PRINTCLIENT:
+      PaintPage(reinterpret_cast<HDC>(wParam));
+      return 0;
+    case WM_LBUTTONDOWN:
+      if (drag_ != PageDrag::None) {
+        StartDrag(lParam);
+        return 0;
+      }
+      return Dialog::OnMessage(message, wParam, lParam);
+    default:
+      return Dialog::OnMessage(message, wParam, lParam);
+  }
+}
+
+void SkinPage::OnDestroy() {
+  background_.reset();
+  mask_.reset();
+  backgroundSize_ = {0, 0};
+}
+
+}  // namespace mouse::skin

@@ -1,0 +1,57 @@
+#include "option/skin/win32/text_label.h"
+
+#include "framework/dc.h"
+#include "option/skin/win32/ui_font.h"
+
+namespace mouse::skin {
+
+bool CTextLabel::Create(HWND parent, const RECT& rect, UINT id, DWORD style) {
+  return Window::Create({.style = style | WS_CHILD,
+                         .x = rect.left,
+                         .y = rect.top,
+                         .width = rect.right - rect.left,
+                         .height = rect.bottom - rect.top,
+                         .parent = parent,
+                         .idOrMenu = id});
+}
+
+void CTextLabel::SetText(std::wstring text) {
+  text_ = std::move(text);
+  if (hwnd() != nullptr) {
+    InvalidateRect(hwnd(), nullptr, FALSE);
+  }
+}
+
+LRESULT CTextLabel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;  // painting covers everything
+    case WM_ENABLE:
+      InvalidateRect(hwnd(), nullptr, FALSE);
+      return Default();
+    default:
+      return Window::OnMessage(message, wParam, lParam);
+  }
+}
+
+void CTextLabel::OnPaint() {
+  framework::PaintDC paint(hwnd());
+  RECT client{};
+  GetClientRect(hwnd(), &client);
+  framework::OffscreenBuffer buffer(paint, client.right, client.bottom);
+  if (!buffer.valid()) {
+    return;
+  }
+  const HDC dc = buffer.dc();
+  const framework::GdiBrush background(CreateSolidBrush(BackColor));
+  FillRect(dc, &client, background.get());
+  const framework::GdiFont font = CreateUiFont(16, 6);
+  framework::SelectObjectGuard selectFont(dc, font.get());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, IsWindowEnabled(hwnd()) ? TextColor : DisabledTextColor);
+  DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &client,
+            DT_SINGLELINE | DT_VCENTER | (LeftAlign == 0 ? DT_CENTER : 0));
+  buffer.CopyTo(paint);
+}
+
+}  // namespace mouse::skin

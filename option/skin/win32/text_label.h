@@ -1,0 +1,35 @@
+// A plain text field on a solid background: white text in the interface
+// font (16 x 6), centred or left-aligned, vertically centred. Disabled, the
+// text is drawn grey.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "framework/window.h"
+
+namespace mouse::skin {
+
+class CTextLabel : public framework::Window {
+ public:
+  COLORREF BackColor = 0x020202;
+  COLORREF TextColor = 0xFFFFFF;
+  COLORREF DisabledTextColor = 0x5B5B5B;
+  int LeftAlign = 0;
+
+  bool Create(HWND parent, const RECT& rect, UINT id = 0, DWORD style = WS_CHILD | WS_VISIBLE);
+
+  // Stores the text and repaints.
+  void SetText(std::wstring text);
+  const std::wstring& Text() const { return text_; }
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnPaint() override;
+
+ private:
+  std::wstring text_;
+};
+
+}  // namespace mouse::skin

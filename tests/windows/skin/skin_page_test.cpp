@@ -1,0 +1,254 @@
+// Pages that build themselves from a skin folder: both naming schemes, the
+// controls at their keys' rectangles, the background and the page's own
+// texts, the mask's outline, and dragging by the background.
+#include "option/skin/win32/skin_page.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/dialog_template.h"
+#include "framework/subclass.h"
+#include "option/skin/win32/bitmap_btn.h"
+#include "skin_test_support.h"
+#include "temp_folder.h"
+
+namespace mouse::skin {
+namespace {
+
+using namespace mouse::skin::testing;
+using mouse::testing::TempFolder;
+
+constexpr int kWidth = 200;
+constexpr int kHeight = 120;
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kOverlay = RGB(0, 200, 0);
+
+// The state pictures encode their state in blue and the position in red
+// and green, so every pixel tells where it was cut from.
+COLORREF StatePixel(int x, int y, int state) { return RGB(x, y % 256, 10 + 40 * state); }
+
+// The outline: the page minus its top-left 20 x 20 corner, with a white
+// hole of 10 x 10 at (150, 80).
+COLORREF MaskPixel(int x, int y) {
+  if (x < 20 && y < 20) return kWhite;
+  if (x >= 150 && x < 160 && y >= 80 && y < 90) return kWhite;
+  return RGB(0, 0, 0);
+}
+
+void WriteAscii(const std::filesystem::path& path, const std::string& text) {
+  mouse::testing::WriteBytes(path, text);
+}
+
+class TestPage : public SkinPage {
+ public:
+  TestPage(const DLGTEMPLATE* dialogTemplate, SkinSet set, PageDrag drag)
+      : SkinPage(dialogTemplate, std::move(set), drag) {}
+
+  CBitmapBtn first;
+  CBitmapBtn second;
+  SkinItem firstItem;
+  SkinItem secondItem;
+  std::vector<int> order;
+
+ protected:
+  void CreateControls(SkinBuild& build) override {
+    // The page's own order of keys: 2 before 1.
+    secondItem = build.AddButton(second, 2);
+    order.push_back(2);
+    firstItem = build.AddButton(first, 1, 42);
+    order.push_back(1);
+  }
+  void PaintOver(HDC dc) override {
+    const RECT mark{100, 5, 110, 15};
+    const HBRUSH brush = CreateSolidBrush(kOverlay);
+    FillRect(dc, &mark, brush);
+    DeleteObject(brush);
+  }
+};
+
+class SkinPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(host_.CreateAt(100, 100, 400, 300));
+    MoveMouseTo({5, 700});
+  }
+
+  void WriteFixedSet(const std::string& prefix, bool withMask = true) {
+    if (withMask) WriteBmpFile(folder_ / (prefix + "_mask.bmp"), kWidth, kHeight, MaskPixel);
+    const char* suffixes[] = {"_normal.JPG", "_over.JPG", "_down.JPG"};
+    for (int state = 0; state < 3; ++state) {
+      WriteBmpFile(folder_ / (prefix + suffixes[state]), kWidth, kHeight,
+                   [state](int x, int y) { return StatePixel(x, y, state); });
+    }
+  }
+
+  const DLGTEMPLATE* ChildTemplate() { return child_.Get(); }
+
+  TempFolder folder_;
+  HostWindow host_;
+  framework::DialogTemplateBuilder child_{WS_CHILD | WS_VISIBLE, 0, {10, 10, 40, 30}, L"", L""};
+  framework::DialogTemplateBuilder popup_{WS_POPUP | WS_VISIBLE, 0, {0, 0, 40, 30}, L"", L""};
+};
+
+TEST_F(SkinPageTest, FixedNamePageBuildsItsControlsBackgroundAndOutline) {
+  WriteFixedSet("test");
+  WriteAscii(folder_ / "Test.ini",
+             "[BUTTONINFO]\r\n1=ok,10,30,60,20,Confirm\r\n2=cancel,120,30,60,20, Leave \r\n");
+  TestPage page(ChildTemplate(), SkinSet::Fixed(u"test", u"test_mask.bmp", u"Test.ini"),
+                PageDrag::Parent);
+  page.SetSkinFolder(folder_.path());
+  ASSERT_TRUE(page.CreateModeless(host_.hwnd()));
+  UpdateWindow(page.hwnd());
+  Pump(30);
+
+  // At (0, 0) of its parent, as large as its background.
+  RECT rect{};
+  GetWindowRect(page.hwnd(), &rect);
+  MapWindowPoints(nullptr, host_.hwnd(), reinterpret_cast<POINT*>(&rect), 2);
+  EXPECT_EQ(rect.left, 0);
+  EXPECT_EQ(rect.top, 0);
+  EXPECT_EQ(rect.right, kWidth);
+  EXPECT_EQ(rect.bottom, kHeight);
+  EXPECT_EQ(page.BackgroundSize().cx, kWidth);
+
+  // Controls in the page's order at their rectangles, with their images.
+  EXPECT_EQ(page.order, (std::vector<int>{2, 1}));
+  EXPECT_EQ(page.secondItem.Text(), u"Leave");
+  GetWindowRect(page.first.hwnd(), &rect);
+  MapWindowPoints(nullptr, page.hwnd(), reinterpret_cast<POINT*>(&rect), 2);
+  EXPECT_EQ(rect.left, 10);
+  EXPECT_EQ(rect.top, 30);
+  EXPECT_EQ(rect.right, 70);
+  EXPECT_EQ(rect.bottom, 50);
+  EXPECT_EQ(GetDlgCtrlID(page.first.hwnd()), 42);
+  EXPECT_EQ(WindowPixel(page.first.hwnd(), 5, 5), StatePixel(15, 35, 0));
+  EXPECT_EQ(BitmapPixel(page.second.Image(ButtonImage::Down), 1, 2), StatePixel(121, 32, 2));
+  // The disabled image is the normal picture (same file, other spelling).
+  EXPECT_EQ(BitmapPixel(page.second.Image(ButtonImage::Disabled), 1, 2), StatePixel(121, 32, 0));
+
+  // The background 1:1 and the page's own drawing over it.
+  EXPECT_EQ(WindowPixel(page.hwnd(), 50, 100), StatePixel(50, 100, 0));
+  EXPECT_EQ(WindowPixel(page.hwnd(), 105, 10), kOverlay);
+
+  // The outline of the mask, holes included.
+  ASSERT_TRUE(page.Shaped());
+  framework::GdiRegion region(CreateRectRgn(0, 0, 0, 0));
+  ASSERT_NE(GetWindowRgn(page.hwnd(), region.get()), ERROR);
+  EXPECT_FALSE(PtInRegion(region.get(), 5, 5));
+  EXPECT_TRUE(PtInRegion(region.get(), 25, 5));
+  EXPECT_TRUE(PtInRegion(region.get(), 5, 25));
+  EXPECT_FALSE(PtInRegion(region.get(), 155, 85));
+  EXPECT_TRUE(PtInRegion(region.get(), 149, 85));
+  EXPECT_TRUE(PtInRegion(region.get(), 199, 119));
+  EXPECT_FALSE(PtInRegion(region.get(), 200, 60));
+}
+
+TEST_F(SkinPageTest, ScreenPageTakesItsPicturesFromTheIni) {
+  WriteFixedSet("speed");
+  WriteBmpFile(folder_ / "speed_disable.JPG", kWidth, kHeight,
+               [](int x, int y) { return StatePixel(x, y, 3); });
+  WriteAscii(folder_ / "skin_speed_page.ini",
+             "[SCREEN]\r\nMask=speed_mask.bmp\r\nNormal=speed_normal.JPG\r\n"
+             "Over=speed_over.JPG\r\nDown=speed_down.JPG\r\nDisable=speed_disable.JPG\r\n"
+             "[BUTTONINFO]\r\n1=a,10,30,60,20,x\r\n2=b,120,30,60,20,y\r\n");
+  TestPage page(ChildTemplate(), SkinSet::Screen(u"skin_speed_page.ini"), PageDrag::None);
+  page.SetSkinFolder(folder_.path());
+  ASSERT_TRUE(page.CreateModeless(host_.hwnd()));
+  EXPECT_TRUE(page.Shaped());
+  EXPECT_EQ(page.BackgroundSize().cx, kWidth);
+  EXPECT_EQ(BitmapPixel(page.first.Image(ButtonImage::Disabled), 0, 0), StatePixel(10, 30, 3));
+  EXPECT_EQ(BitmapPixel(page.first.Image(ButtonImage::Over), 0, 0), StatePixel(10, 30, 1));
+}
+
+TEST_F(SkinPageTest, MissingFilesLeaveAUsablePage) {
+  // No pictures, no ini: empty controls, the template's size, a rectangle.
+  TestPage page(ChildTemplate(), SkinSet::Fixed(u"absent", u"absent_mask.bmp", u"Absent.ini"),
+                PageDrag::Parent);
+  page.SetSkinFolder(folder_.path());
+  ASSERT_TRUE(page.CreateModeless(host_.hwnd()));
+  RECT rect{};
+  GetClientRect(page.hwnd(), &rect);
+  EXPECT_GT(rect.right, 0);
+  EXPECT_GT(rect.bottom, 0);
+  EXPECT_FALSE(page.Shaped());
+  EXPECT_TRUE(page.firstItem.rect.Empty());
+  ASSERT_NE(page.first.hwnd(), nullptr) << "a control with an empty rectangle still exists";
+  UpdateWindow(page.hwnd());
+  EXPECT_EQ(WindowPixel(page.hwnd(), 2, 2), RGB(0x1F, 0x1F, 0x1F)) << "painted, not garbage";
+}
+
+TEST_F(SkinPageTest, AllWhiteMaskKeepsTheRectangle) {
+  WriteFixedSet("white", false);
+  WriteBmpFile(folder_ / "white_mask.bmp", kWidth, kHeight, [](int, int) { return kWhite; });
+  TestPage page(ChildTemplate(), SkinSet::Fixed(u"white", u"white_mask.bmp"), PageDrag::Parent);
+  page.SetSkinFolder(folder_.path());
+  ASSERT_TRUE(page.CreateModeless(host_.hwnd()));
+  EXPECT_FALSE(page.Shaped());
+  framework::GdiRegion region(CreateRectRgn(0, 0, 0, 0));
+  EXPECT_EQ(GetWindowRgn(page.hwnd(), region.get()), ERROR);
+  EXPECT_TRUE(IsWindowVisible(page.hwnd()));
+}
+
+TEST_F(SkinPageTest, ChildPageDragsTheTopLevelWindowWithAScreenPoint) {
+  WriteFixedSet("test");
+  TestPage page(ChildTemplate(), SkinSet::Fixed(u"test", u"test_mask.bmp"), PageDrag::Parent);
+  page.SetSkinFolder(folder_.path());
+  ASSERT_TRUE(page.CreateModeless(host_.hwnd()));
+  host_.swallow = {WM_NCLBUTTONDOWN};
+  host_.Clear();
+  SendMessageW(page.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 90));
+  Pump(30);
+  const auto drags = host_.Of(WM_NCLBUTTONDOWN);
+  ASSERT_EQ(drags.size(), 1u);
+  EXPECT_EQ(drags[0].wParam, static_cast<WPARAM>(HTCAPTION));
+  EXPECT_EQ(static_cast<short>(LOWORD(drags[0].lParam)), 100 + 40);
+  EXPECT_EQ(static_cast<short>(HIWORD(drags[0].lParam)), 100 + 90);
+}
+
+TEST_F(SkinPageTest, PopupPageDragsItselfAndOpensOverItsOwner) {
+  WriteFixedSet("test");
+  TestPage page(popup_.Get(), SkinSet::Fixed(u"test", u"test_mask.bmp"), PageDrag::Self);
+  page.SetSkinFolder(folder_.path());
+  ASSERT_TRUE(page.CreateModeless(host_.hwnd()));
+  RECT rect{};
+  GetWindowRect(page.hwnd(), &rect);
+  EXPECT_EQ(rect.left, 100 + (400 - kWidth) / 2);
+  EXPECT_EQ(rect.top, 100 + (300 - kHeight) / 2);
+
+  std::vector<LPARAM> drags;
+  framework::WindowSubclass watch;
+  ASSERT_TRUE(watch.Attach(
+      page.hwnd(),
+      [&](framework::WindowSubclass& self, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_NCLBUTTONDOWN && wParam == HTCAPTION) {
+          drags.push_back(lParam);
+          return 0;
+        }
+        return self.CallNext(message, wParam, lParam);
+      }));
+  host_.Clear();
+  SendMessageW(page.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 90));
+  Pump(30);
+  ASSERT_EQ(drags.size(), 1u);
+  EXPECT_EQ(static_cast<short>(LOWORD(drags[0])), rect.left + 40);
+  EXPECT_EQ(static_cast<short>(HIWORD(drags[0])), rect.top + 90);
+  EXPECT_TRUE(host_.Of(WM_NCLBUTTONDOWN).empty());
+}
+
+TEST_F(SkinPageTest, PageWithoutDragLeavesThePressAlone) {
+  WriteFixedSet("test");
+  TestPage page(ChildTemplate(), SkinSet::Fixed(u"test", u"test_mask.bmp"), PageDrag::None);
+  page.SetSkinFolder(folder_.path());
+  ASSERT_TRUE(page.CreateModeless(host_.hwnd()));
+  host_.swallow = {WM_NCLBUTTONDOWN};
+  host_.Clear();
+  SendMessageW(page.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 90));
+  Pump(30);
+  EXPECT_TRUE(host_.Of(WM_NCLBUTTONDOWN).empty());
+}
+
+}  // namespace
+}  // namespace mouse::skin
