@@ -143,7 +143,7 @@ void CBitmapBtn::Draw(const DRAWITEMSTRUCT& item) {
   if (!Text.empty()) {
     // A font only for a caption.
     const framework::GdiFont font = CreateUiFont(
-        UiFontSpec{.height = FontHeight, .width = FontWidth, .face = FontFace.c_str()});
+        UiFontParams{.height = FontHeight, .width = FontWidth, .face = FontFace.c_str()});
     framework::SelectObjectGuard selectFont(dc, font.get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(

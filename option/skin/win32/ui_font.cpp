@@ -74,16 +74,16 @@ std::wstring ResolveUiFace(const wchar_t* requested) {
   return requested;
 }
 
-framework::GdiFont CreateUiFont(const UiFontSpec& spec) {
-  const std::wstring face = ResolveUiFace(spec.face);
-  return framework::GdiFont(CreateFontW(spec.height, spec.width, 0, 0, spec.weight, FALSE, FALSE,
-                                        FALSE, spec.charset, OUT_DEFAULT_PRECIS,
-                                        CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, spec.pitchAndFamily,
+framework::GdiFont CreateUiFont(const UiFontParams& font) {
+  const std::wstring face = ResolveUiFace(font.face);
+  return framework::GdiFont(CreateFontW(font.height, font.width, 0, 0, font.weight, FALSE, FALSE,
+                                        FALSE, font.charset, OUT_DEFAULT_PRECIS,
+                                        CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, font.pitchAndFamily,
                                         face.c_str()));
 }
 
 void DrawUiText(HDC dc, int x, int y, std::wstring_view text, COLORREF colour,
-                const UiFontSpec& font) {
+                const UiFontParams& font) {
   const framework::GdiFont made = CreateUiFont(font);
   framework::SelectObjectGuard select(dc, made.get());
   const int oldMode = SetBkMode(dc, TRANSPARENT);
@@ -93,8 +93,8 @@ void DrawUiText(HDC dc, int x, int y, std::wstring_view text, COLORREF colour,
   SetBkMode(dc, oldMode);
 }
 
-void DrawUiText(HDC dc, RECT rect, std::wstring_view text, COLORREF colour, const UiFontSpec& font,
-                UINT flags) {
+void DrawUiText(HDC dc, RECT rect, std::wstring_view text, COLORREF colour,
+                const UiFontParams& font, UINT flags) {
   const framework::GdiFont made = CreateUiFont(font);
   framework::SelectObjectGuard select(dc, made.get());
   const int oldMode = SetBkMode(dc, TRANSPARENT);

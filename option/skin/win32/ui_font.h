@@ -18,7 +18,7 @@ namespace mouse::skin {
 inline constexpr wchar_t kUiFontFace[] = L"HelveticaNeueLT Com 67 MdCn";
 inline constexpr wchar_t kUiFontFile[] = L"RobotoCondensed-Medium.ttf";
 
-struct UiFontSpec {
+struct UiFontParams {
   int height = 18;
   int width = 7;
   int weight = FW_NORMAL;
@@ -29,17 +29,17 @@ struct UiFontSpec {
 
 // CreateFontW with these settings (no escapement, italic, underline or strike-out,
 // default precisions, ClearType quality), the face resolved as below.
-framework::GdiFont CreateUiFont(const UiFontSpec& spec);
+framework::GdiFont CreateUiFont(const UiFontParams& font);
 inline framework::GdiFont CreateUiFont(int height, int width) {
-  return CreateUiFont(UiFontSpec{.height = height, .width = width});
+  return CreateUiFont(UiFontParams{.height = height, .width = width});
 }
 
 // Text in the interface font at a point (TextOut), transparent.
 void DrawUiText(HDC dc, int x, int y, std::wstring_view text, COLORREF colour,
-                const UiFontSpec& font);
+                const UiFontParams& font);
 // Text in a rectangle with DrawText flags, transparent.
-void DrawUiText(HDC dc, RECT rect, std::wstring_view text, COLORREF colour, const UiFontSpec& font,
-                UINT flags);
+void DrawUiText(HDC dc, RECT rect, std::wstring_view text, COLORREF colour,
+                const UiFontParams& font, UINT flags);
 
 // The face a requested face is drawn with: the interface face itself when
 // installed, else the shipped condensed face (registered on first use);

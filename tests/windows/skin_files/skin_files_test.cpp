@@ -39,7 +39,7 @@ struct PageFiles {
   std::wstring mask, normal, over, down, disabled;
 };
 
-PageFiles FilesOf(const SkinPageSpec& page) {
+PageFiles FilesOf(const SkinPageInfo& page) {
   if (!page.screen) {
     return {page.mask, page.normal, page.over, page.down, page.disabled};
   }
@@ -47,7 +47,7 @@ PageFiles FilesOf(const SkinPageSpec& page) {
   return {screen(L"Mask"), screen(L"Normal"), screen(L"Over"), screen(L"Down"), screen(L"Disable")};
 }
 
-std::map<int, SkinItemRect> ControlsOf(const SkinPageSpec& page) {
+std::map<int, SkinItemRect> ControlsOf(const SkinPageInfo& page) {
   std::map<int, SkinItemRect> controls;
   for (int key : page.keys) {
     controls[key] =
@@ -56,7 +56,7 @@ std::map<int, SkinItemRect> ControlsOf(const SkinPageSpec& page) {
   return controls;
 }
 
-const SkinPageSpec& PageNamed(const char* window) {
+const SkinPageInfo& PageNamed(const char* window) {
   for (const auto& page : SkinPages()) {
     if (std::string(page.window) == window) return page;
   }
@@ -84,11 +84,11 @@ class SkinTest : public ::testing::Test {
 
 TextMeter* SkinTest::meter_ = nullptr;
 
-class SkinPage : public SkinTest, public ::testing::WithParamInterface<SkinPageSpec> {
+class SkinPage : public SkinTest, public ::testing::WithParamInterface<SkinPageInfo> {
  protected:
   // The page's size: given, or that of its normal picture.
   std::optional<SIZE> PageSize() {
-    const SkinPageSpec& page = GetParam();
+    const SkinPageInfo& page = GetParam();
     if (page.width) return SIZE{page.width, page.height};
     auto normal = DecodeSkinPicture(SkinFolder() / FilesOf(page).normal);
     if (!normal) return std::nullopt;
@@ -126,7 +126,7 @@ TEST_P(SkinPage, MaskKeepsTheWindowVisible) {
 class SkinPageControls : public SkinPage {};
 
 TEST_P(SkinPageControls, EveryKeyGivesAControlInsideThePage) {
-  const SkinPageSpec& page = GetParam();
+  const SkinPageInfo& page = GetParam();
   ASSERT_TRUE(std::filesystem::exists(SkinFolder() / page.ini)) << Narrow(page.ini);
   const auto size = PageSize();
   ASSERT_TRUE(size);
@@ -152,7 +152,7 @@ TEST_P(SkinPage, ControlsDoNotOverlap) {
 }
 
 TEST_P(SkinPage, ControlsLeavePaintedTextsListsAndEditsFree) {
-  const SkinPageSpec& page = GetParam();
+  const SkinPageInfo& page = GetParam();
   ASSERT_TRUE(meter_->FontRegistered());
   ASSERT_TRUE(meter_->LanguageLoaded());
   std::vector<std::pair<SkinItemRect, std::string>> areas;
@@ -190,7 +190,7 @@ TEST_P(SkinPage, ControlsLieInsideTheOutline) {
   }
 }
 
-std::string WindowName(const ::testing::TestParamInfo<SkinPageSpec>& info) {
+std::string WindowName(const ::testing::TestParamInfo<SkinPageInfo>& info) {
   return info.param.window;
 }
 
@@ -249,14 +249,14 @@ void ExpectFramed(const SkinPicture& picture, const SkinItemRect& r, const std::
 
 TEST_F(SkinTest, ListsSitInFramesOnTheirRectangles) {
   for (const char* window : {"CDlgMouseFunc", "CDlgKeyFunc"}) {
-    const SkinPageSpec& page = PageNamed(window);
+    const SkinPageInfo& page = PageNamed(window);
     const auto picture = DecodeSkinPicture(SkinFolder() / page.normal);
     ASSERT_TRUE(picture) << window;
     for (const FreeArea& list : page.areas) {
       ExpectFramed(*picture, list.rect, std::string(window) + " " + list.what);
     }
   }
-  const SkinPageSpec& macros = PageNamed("CMacroManager");
+  const SkinPageInfo& macros = PageNamed("CMacroManager");
   const auto picture = DecodeSkinPicture(SkinFolder() / FilesOf(macros).normal);
   ASSERT_TRUE(picture);
   const auto controls = ControlsOf(macros);

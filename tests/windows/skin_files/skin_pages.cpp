@@ -36,8 +36,8 @@ std::vector<PaintedText> ListHeadings(std::vector<unsigned> ids) {
   return texts;
 }
 
-std::vector<SkinPageSpec> MakePages() {
-  std::vector<SkinPageSpec> pages;
+std::vector<SkinPageInfo> MakePages() {
+  std::vector<SkinPageInfo> pages;
   pages.push_back(
       {"COptionDlg",
        770,
@@ -260,13 +260,13 @@ std::vector<SkinPageSpec> MakePages() {
 
 }  // namespace
 
-const std::vector<SkinPageSpec>& SkinPages() {
-  static const std::vector<SkinPageSpec> pages = MakePages();
+const std::vector<SkinPageInfo>& SkinPages() {
+  static const std::vector<SkinPageInfo> pages = MakePages();
   return pages;
 }
 
-std::vector<SkinPageSpec> PagesWithIni() {
-  std::vector<SkinPageSpec> pages;
+std::vector<SkinPageInfo> PagesWithIni() {
+  std::vector<SkinPageInfo> pages;
   for (const auto& page : SkinPages()) {
     if (page.ini) pages.push_back(page);
   }

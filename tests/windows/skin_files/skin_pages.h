@@ -25,7 +25,7 @@ struct FreeArea {
   const char* what;
 };
 
-struct SkinPageSpec {
+struct SkinPageInfo {
   const char* window;  // also the test's name
   int width, height;   // 0: the size of the page's normal picture
   const wchar_t* ini;  // nullptr: the page reads no ini file
@@ -40,12 +40,12 @@ struct SkinPageSpec {
   std::vector<FreeArea> areas;
 };
 
-const std::vector<SkinPageSpec>& SkinPages();
+const std::vector<SkinPageInfo>& SkinPages();
 // The pages that read an ini file.
-std::vector<SkinPageSpec> PagesWithIni();
+std::vector<SkinPageInfo> PagesWithIni();
 
 // Test output names a page by its window.
-inline void PrintTo(const SkinPageSpec& page, std::ostream* out) { *out << page.window; }
+inline void PrintTo(const SkinPageInfo& page, std::ostream* out) { *out << page.window; }
 
 // The sliders every page places (page window, key) and the CPI level rows of
 // the speed page, which place a 20-pixel slider of their own.

@@ -14,7 +14,7 @@ namespace gallery {
 namespace {
 
 using mouse::skin::DrawUiText;
-using mouse::skin::UiFontSpec;
+using mouse::skin::UiFontParams;
 
 constexpr COLORREF kHeading = 0x5B5B5B;
 constexpr COLORREF kWhite = 0xFFFFFF;
@@ -218,7 +218,7 @@ void GalleryPage::PaintOver(HDC dc) {
   DrawUiText(dc, {500, 18, 872, 40}, face, kHeading, {.height = 16, .width = 6},
              DT_RIGHT | DT_SINGLELINE);
 
-  const UiFontSpec heading{.height = 17, .width = 6};
+  const UiFontParams heading{.height = 17, .width = 6};
   DrawUiText(dc, 28, 76, L"IMAGE BUTTONS", kHeading, heading);
   DrawUiText(dc, 28, 184, L"TOGGLES", kHeading, heading);
   DrawUiText(dc, 28, 254, L"TAB BAR", kHeading, heading);
