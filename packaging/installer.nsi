@@ -48,6 +48,7 @@ RequestExecutionLevel user
 !define HELPER_WINDOW "PUXO-K4_Gaming_Mouse_Normal_Monitor"
 !define HELPER_EXIT_COMMAND 6002
 !define OPTION_WINDOW "TALVO Gaming Mouse"
+!define DISPLAY_WINDOW "PUXO-K4_Gaming_Mouse_Normal_OSD"
 !define VIRTUAL_MOUSE_WINDOW "Virtual Mouse"
 !define END_WAIT_MS 20000
 
@@ -163,8 +164,9 @@ FunctionEnd
 ; Ends the running programs before their files are replaced or removed:
 ; Helper the proper way, by its tray menu's exit command, so that it tells
 ; the mouse that the host software is gone and closes Option and the
-; display program; then an Option that runs without Helper; then the
-; virtual mouse. Aborts when one of them does not end and the user cancels.
+; display program; then an Option that runs without Helper, the display
+; program (until it has gone) and the virtual mouse. Aborts when one of
+; them does not end and the user cancels.
 !macro END_RUNNING_PROGRAMS un
 Function ${un}EndRunningPrograms
   ${Do}
@@ -178,6 +180,12 @@ Function ${un}EndRunningPrograms
       StrCpy $R1 "Option.exe"
       StrCpy $R2 ${WM_CLOSE}
       StrCpy $R3 0
+      Call ${un}EndWindowPrograms
+    ${EndIf}
+    ${If} $R9 == "ok"
+      ; Helper closes the display program without waiting for it.
+      StrCpy $R0 "${DISPLAY_WINDOW}"
+      StrCpy $R1 "OSD.exe"
       Call ${un}EndWindowPrograms
     ${EndIf}
     ${If} $R9 == "ok"
@@ -203,6 +211,13 @@ FunctionEnd
 
 Section "${PRODUCT}" SecProgram
   SectionIn RO
+  ; A silent installation has had no folder page.
+  Call TryInstallFolder
+  ${If} $R9 != "ok"
+    DetailPrint "You cannot write to $INSTDIR: nothing was installed."
+    SetErrorLevel 4
+    Abort
+  ${EndIf}
   Call EndRunningPrograms
   SetOutPath "$INSTDIR"
   ; The program folder; the user's config.ini and profiles are not in it,
@@ -301,18 +316,27 @@ Function .onInit
   ${EndIf}
 FunctionEnd
 
-; The programs write beside themselves: refuse a folder the user cannot
-; write to (Program Files, for example) before anything is installed.
-Function CheckInstallFolder
+; The programs write beside themselves: a folder the user cannot write to
+; (Program Files, for example) is refused before anything is installed.
+; $R9 = "ok" or "no".
+Function TryInstallFolder
+  StrCpy $R9 "no"
   ClearErrors
   CreateDirectory "$INSTDIR"
   FileOpen $0 "$INSTDIR\write-test.tmp" w
-  ${If} ${Errors}
+  ${IfNot} ${Errors}
+    FileClose $0
+    Delete "$INSTDIR\write-test.tmp"
+    StrCpy $R9 "ok"
+  ${EndIf}
+FunctionEnd
+
+Function CheckInstallFolder
+  Call TryInstallFolder
+  ${If} $R9 != "ok"
     MessageBox MB_OK|MB_ICONEXCLAMATION "You cannot write to $INSTDIR.$\r$\n$\r$\nThe programs keep your profiles beside themselves: please choose a folder of your own."
     Abort
   ${EndIf}
-  FileClose $0
-  Delete "$INSTDIR\write-test.tmp"
 FunctionEnd
 
 ; The finish page's "start now": the virtual mouse first when it is
@@ -330,6 +354,8 @@ FunctionEnd
 ; ----------------------------------------------------------- uninstaller
 
 Section "-un.Programs"
+  ; Out of the folder that is to go.
+  SetOutPath "$TEMP"
   Call un.EndRunningPrograms
   !insertmacro RemoveProgramFiles
   !insertmacro RemoveVirtualMouseFiles
@@ -359,10 +385,22 @@ Section /o "un.My settings, profiles and macros" UnSecSettings
   RMDir "$APPDATA\${MACRO_FOLDER_1}"
 SectionEnd
 
-; The folders go only when nothing of the user's is left in them.
+; The folders go only when nothing of the user's is left in them. An empty
+; folder may still be held for a moment by a program just ended (or by
+; the uninstaller's own launcher, started in it): try again for a while.
 Section "-un.Folders"
   RMDir "$INSTDIR\config"
-  RMDir "$INSTDIR"
+  StrCpy $1 0
+  ${Do}
+    RMDir "$INSTDIR"
+    ${DirState} "$INSTDIR" $0
+    ${If} $0 != 0
+    ${OrIf} $1 >= 25
+      ${Break}
+    ${EndIf}
+    Sleep 200
+    IntOp $1 $1 + 1
+  ${Loop}
 SectionEnd
 
 !insertmacro MUI_UNFUNCTION_DESCRIPTION_BEGIN

@@ -183,12 +183,23 @@ TEST_F(InstallerTest, FreshInstallHasTheProgramFolderShortcutsAndEntriesAndUnins
 
   // Never used, the installation leaves nothing behind.
   ASSERT_EQ(RunUninstaller(folder_), 0u);
-  EXPECT_FALSE(std::filesystem::exists(folder_));
+  EXPECT_FALSE(std::filesystem::exists(folder_)) << ::testing::PrintToString(FilesBelow(folder_));
   EXPECT_TRUE(std::filesystem::exists(folder_.parent_path()))
       << "only the product's own folder goes";
   EXPECT_FALSE(std::filesystem::exists(MenuFolder()));
   EXPECT_FALSE(UserRegistryText(kRunKey, kProduct).has_value());
   EXPECT_FALSE(UserRegistryKeyExists(kUninstallKey));
+}
+
+TEST_F(InstallerTest, RefusesAFolderItCannotWriteTo) {
+  // Under Wine drive Z: is the Unix root, and /proc takes no new folder,
+  // whoever asks.
+  const std::filesystem::path locked = L"Z:\\proc\\TALVO Gaming Mouse";
+  EXPECT_EQ(RunSetup(locked), 4u);
+  EXPECT_FALSE(std::filesystem::exists(locked));
+  EXPECT_FALSE(UserRegistryKeyExists(kUninstallKey));
+  EXPECT_FALSE(UserRegistryText(kRunKey, kProduct).has_value());
+  EXPECT_FALSE(std::filesystem::exists(MenuFolder()));
 }
 
 TEST_F(InstallerTest, InstalledWithTheVirtualMouseHelperRunsAndAnUpgradeEndsItAndKeepsTheFiles) {
@@ -224,6 +235,8 @@ TEST_F(InstallerTest, InstalledWithTheVirtualMouseHelperRunsAndAnUpgradeEndsItAn
   ASSERT_EQ(RunSetup(folder_), 0u);
   EXPECT_FALSE(helper.Running()) << "Helper ends before its files are replaced";
   EXPECT_FALSE(option.Running());
+  EXPECT_EQ(FindWindowW(nullptr, L"PUXO-K4_Gaming_Mouse_Normal_OSD"), nullptr)
+      << "the display program Helper started is gone too";
   EXPECT_FALSE(mouse.Running());
   EXPECT_EQ(ReadBytes(profile), profileBytes);
   EXPECT_EQ(IniText(profile, L"Setting", L"ProFileName"), L"Kept over the upgrade");
@@ -287,7 +300,7 @@ TEST_F(InstallerTest, UninstallKeepsTheUsersFilesUnlessTheBoxIsTicked) {
     EXPECT_EQ(ReadBytes(folder_ / file), bytes) << file;
   }
   ASSERT_EQ(RunUninstaller(folder_, L"/REMOVESETTINGS"), 0u);
-  EXPECT_FALSE(std::filesystem::exists(folder_));
+  EXPECT_FALSE(std::filesystem::exists(folder_)) << ::testing::PrintToString(FilesBelow(folder_));
   EXPECT_FALSE(std::filesystem::exists(library_));
   EXPECT_FALSE(UserRegistryKeyExists(kUninstallKey));
 }
