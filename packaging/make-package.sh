@@ -29,17 +29,19 @@ if [ -z "${MOUSE_VENDOR_ID:-}" ] || [ -z "${MOUSE_PRODUCT_ID:-}" ]; then
        "mouse is found" >&2
 fi
 
-# The setup program's pictures, in the colours of the skin: the side panel
-# of its first and last pages and the header of the others.
-red='#D0202A' light_red='#E04048'
+# The setup program's pictures, in the colours and (when the folder has
+# it) the face of the skin: the side panel of its first and last pages and
+# the header of the others.
+red='#C80A0A' bright_red='#FF3A30' face=Liberation-Sans-Bold
+[ -f "$dist/RobotoCondensed-Medium.ttf" ] && face="$dist/RobotoCondensed-Medium.ttf"
 convert -size 164x314 gradient:'#2B2B2B'-'#121212' \
   -fill "$red" -draw 'rectangle 0,0 5,313' -draw 'polygon 6,250 163,205 163,209 6,254' \
-  -font Liberation-Sans-Bold -pointsize 34 -fill white -annotate +22+280 'TALVO' \
-  -font Liberation-Sans -pointsize 11 -fill "$light_red" -kerning 2 -annotate +24+298 'GAMING MOUSE' \
+  -font "$face" -pointsize 38 -fill white -annotate +22+282 'TALVO' \
+  -pointsize 12 -fill "$bright_red" -kerning 2 -annotate +24+299 'GAMING MOUSE' \
   -type TrueColor "BMP3:$stage/panel.bmp"
 convert -size 150x57 xc:'#1F1F1F' -fill "$red" -draw 'rectangle 0,53 149,56' \
-  -font Liberation-Sans-Bold -pointsize 22 -fill white -annotate +14+34 'TALVO' \
-  -font Liberation-Sans -pointsize 8 -fill "$light_red" -kerning 1 -annotate +16+46 'GAMING MOUSE' \
+  -font "$face" -pointsize 25 -fill white -annotate +14+33 'TALVO' \
+  -pointsize 9 -fill "$bright_red" -kerning 1 -annotate +16+45 'GAMING MOUSE' \
   -type TrueColor "BMP3:$stage/header.bmp"
 
 setup="$out/$name-setup.exe"
