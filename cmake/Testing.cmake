@@ -2,7 +2,8 @@
 #   mouse_native_test:  GoogleTest program of the portable core, built and run
 #                       natively (sanitizers on).
 #   mouse_windows_test: GoogleTest program cross-built for Windows and run by
-#                       ctest under Wine (see scripts/wine-session.sh).
+#                       ctest under Wine (see scripts/wine-session.sh);
+#                       PROPERTIES adds test properties (a fixture, say).
 include(GoogleTest)
 
 if(WIN32)
@@ -31,7 +32,7 @@ function(mouse_native_test name)
 endfunction()
 
 function(mouse_windows_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;DEPENDS;PROPERTIES" ${ARGN})
   if(NOT WIN32)
     return()
   endif()
@@ -46,5 +47,5 @@ function(mouse_windows_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
-    PROPERTIES TIMEOUT ${MOUSE_TEST_TIMEOUT} LABELS windows)
+    PROPERTIES TIMEOUT ${MOUSE_TEST_TIMEOUT} LABELS windows ${T_PROPERTIES})
 endfunction()

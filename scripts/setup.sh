@@ -15,6 +15,8 @@ PACKAGES=(
   imagemagick x11-apps xdotool
   # the default skin and the programs' own pictures (drawn at build time)
   python3-pil fonts-roboto-unhinted
+  # the setup program and the portable archive
+  nsis zip unzip
   # misc
   python3 git
   # the condensed face of Option's interface (its tests read it)
