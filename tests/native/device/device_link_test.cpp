@@ -235,14 +235,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DeviceLinkTest, CommandsCarryTheirProfileAndValues) {
   hid.AlwaysStatus(kStatusDone);
   block.CurrentProfile = 3;
-  block.Profiles[3].OTGSpeed = 0x117;
+  block.Profiles[3].OTGSpeed = 0x47;
   ASSERT_TRUE(link.SendOtg(block));
   ASSERT_TRUE(link.SendProfileSelect(4));
   ASSERT_TRUE(link.SendHostPresence(false));
   ASSERT_TRUE(link.SendProfileSettings(block, 3));
   const auto sent = hid.Sent();
   ASSERT_EQ(sent.size(), 4u);
-  EXPECT_EQ(sent[0].bytes, (std::vector<std::uint8_t>{0x08, 0x06, 0x17, 0x03, 0x09, 0x00}));
+  EXPECT_EQ(sent[0].bytes, (std::vector<std::uint8_t>{0x08, 0x06, 0x47, 0x03, 0x09, 0x00}));
   EXPECT_EQ(sent[1].bytes, (std::vector<std::uint8_t>{0x05, 0x03, 0x04}));
   EXPECT_EQ(sent[2].bytes, (std::vector<std::uint8_t>{0x0E, 0x03, 0x00}));
   EXPECT_EQ(sent[3].bytes, Bytes(BuildProfileSettingsReport(block.Profiles[3], 3)));
