@@ -1,6 +1,6 @@
 #include "device/guarded_block.h"
 
-#include <cstring>
+#include "settings/block_fields.h"
 
 namespace mouse {
 
@@ -12,13 +12,13 @@ std::unique_ptr<SettingsBlock> GuardedBlock::Snapshot() const {
 }
 
 void GuardedBlock::CommitChanges(const SettingsBlock& before, const SettingsBlock& after) {
-  const auto* from = reinterpret_cast<const unsigned char*>(&before);
-  const auto* to = reinterpret_cast<const unsigned char*>(&after);
   std::lock_guard lock(mutex_);
-  auto* target = reinterpret_cast<unsigned char*>(block_.get());
-  for (std::size_t i = 0; i < sizeof(SettingsBlock); ++i) {
-    if (from[i] != to[i]) {
-      target[i] = to[i];
+  for (const BlockField& field : BlockFields()) {
+    // A changed field is written whole: had the window thread changed other
+    // bytes of it meanwhile, a byte-wise merge would leave a value neither
+    // side wrote.
+    if (!SameField(before, after, field)) {
+      CopyField(after, *block_, field);
     }
   }
 }

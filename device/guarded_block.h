@@ -1,8 +1,8 @@
 // Helper's settings block, shared by the window thread and DeviceWorker.
 // Every access goes through the lock; the worker runs each exchange with
-// the mouse on its own copy and then writes back only the bytes that
+// the mouse on its own copy and then writes back only the fields that
 // exchange changed, so the lock is never held while the mouse is addressed
-// and what the window thread stored meanwhile survives.
+// and what the window thread stored meanwhile in other fields survives.
 #pragma once
 
 #include <memory>
@@ -26,8 +26,8 @@ class GuardedBlock {
     return change(*block_);
   }
 
-  // Writes into the block every byte in which `after` differs from
-  // `before` (a snapshot the caller changed).
+  // Writes into the block every field (whole, see block_fields.h) in which
+  // `after` differs from `before` (a snapshot the caller changed).
   void CommitChanges(const SettingsBlock& before, const SettingsBlock& after);
 
  private:

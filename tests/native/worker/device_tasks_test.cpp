@@ -6,6 +6,7 @@
 #include "device/data_block.h"
 #include "recording_task_host.h"
 #include "settings/coordination.h"
+#include "settings/fixed_text.h"
 
 namespace mouse {
 namespace {
@@ -144,6 +145,30 @@ TEST(GuardedBlock, CommitsOnlyWhatTheExchangeChanged) {
   const auto result = block.Snapshot();
   EXPECT_EQ(result->Profiles[1].Sensitivity_X, 17);
   EXPECT_EQ(result->Profiles[1].CpiStep, 4);
+}
+
+TEST(GuardedBlock, AFieldBothThreadsChangedHoldsOneOfTheirValuesNeverAMix) {
+  GuardedBlock block;
+  block.Modify([](SettingsBlock& b) {
+    ResetAllDefaults(b);
+    b.Profiles[0].OTGSpeed = 0x01010101;
+    SetFixedText(b.Profiles[0].MacroKeyInfo[4].MacroName, u"AB");
+  });
+  const auto before = block.Snapshot();
+  auto after = std::make_unique<SettingsBlock>(*before);
+  // The worker's exchange changes the high bytes of a number and the second
+  // character of a name...
+  after->Profiles[0].OTGSpeed = 0x02020101;
+  SetFixedText(after->Profiles[0].MacroKeyInfo[4].MacroName, u"AC");
+  // ...while the window thread changes the low bytes and the first one.
+  block.Modify([](SettingsBlock& b) {
+    b.Profiles[0].OTGSpeed = 0x01010303;
+    SetFixedText(b.Profiles[0].MacroKeyInfo[4].MacroName, u"XB");
+  });
+  block.CommitChanges(*before, *after);
+  const auto result = block.Snapshot();
+  EXPECT_EQ(result->Profiles[0].OTGSpeed, 0x02020101);
+  EXPECT_EQ(std::u16string(FixedText(result->Profiles[0].MacroKeyInfo[4].MacroName)), u"AC");
 }
 
 }  // namespace
