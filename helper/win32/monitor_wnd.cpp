@@ -83,6 +83,8 @@ bool CMonitorWnd::OnCreate(const CREATESTRUCTW&) {
   language_.reset(LoadLibraryW((programFolder_ / "Lang.dll").c_str()));
   files_ =
       std::make_unique<ConfigurationFiles>(ConfigurationFiles{programFolder_, ansi_, pointers_});
+  // Saves cut short when a program was ended in the middle of one.
+  RemoveInterruptedSaves(*files_);
 
   wtsapi_.reset(LoadLibraryW(L"wtsapi32.dll"));
   RegisterSessionNotification(kSessionAttempts);
