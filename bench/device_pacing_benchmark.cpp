@@ -123,6 +123,7 @@ int main(int argc, char** argv) {
       readBack.mandatedMs);
 
   std::printf("device pacing: real time against the protocol's waits (mouse answering at once)\n");
+  double best = 1e9;
   double worst = 0;
   for (int round = 1; round <= rounds; ++round) {
     SteadyClock steady;
@@ -138,9 +139,14 @@ int main(int argc, char** argv) {
     std::printf("round %d\n", round);
     Print("apply", apply);
     Print("read-back", readBack);
-    worst =
-        std::max({worst, apply.realMs / apply.mandatedMs, readBack.realMs / readBack.mandatedMs});
+    for (double ratio : {apply.realMs / apply.mandatedMs, readBack.realMs / readBack.mandatedMs}) {
+      best = std::min(best, ratio);
+      worst = std::max(worst, ratio);
+    }
   }
-  std::printf("worst ratio %.4f (%+.2f %%)\n", worst, (worst - 1) * 100);
+  // Other programs' load shows in the worst figure; the best one is what
+  // the tasks themselves add.
+  std::printf("ratios from %.4f (%+.2f %%) to %.4f (%+.2f %%)\n", best, (best - 1) * 100, worst,
+              (worst - 1) * 100);
   return 0;
 }

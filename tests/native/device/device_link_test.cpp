@@ -156,6 +156,37 @@ TEST_F(DeviceLinkTest, AbortableWaitSleepsWholeStepsAndReportsAnAbort) {
   ExpectOnlySteps(4);
 }
 
+// A clock on which every sleep wakes up `lateMs` late, as real sleeps do
+// on a loaded machine.
+class LateClock final : public Clock {
+ public:
+  explicit LateClock(int lateMs) : lateMs_(lateMs) {}
+  std::int64_t NowMs() const override { return now_; }
+  void SleepMs(int milliseconds) override {
+    sleeps.push_back(milliseconds);
+    now_ += milliseconds + lateMs_;
+  }
+  std::vector<int> sleeps;
+
+ private:
+  int lateMs_;
+  std::int64_t now_ = 0;
+};
+
+TEST(DeviceLinkWait, LateWakeUpsDoNotAddUpOverAWait) {
+  LateClock clock(7);
+  std::atomic<int> abortFlag{0};
+  CodePage1252 codePage;
+  FakeHidLink hid{clock};
+  DeviceLink link{hid, clock, abortFlag, codePage};
+  ASSERT_TRUE(link.Wait(1000));
+  // Ten steps that each woke 7 ms late would end at 1070 ms.
+  EXPECT_EQ(clock.NowMs(), 1000 + 7) << "only the last wake-up is late";
+  for (int sleep : clock.sleeps) {
+    EXPECT_LE(sleep, 100) << "the abort flag is looked at every 100 ms at the least";
+  }
+}
+
 // --- commands ------------------------------------------------------------
 
 struct CommandCase {
