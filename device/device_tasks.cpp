@@ -155,7 +155,12 @@ bool DeviceTasks::ReadAllFromDevice() {
 
 void DeviceTasks::ReadAllTask() {
   ReadAllFromDevice();
-  link_.SendHostPresence(true);
+  // Whatever the read-back gave, Helper now looks after the mouse; but a
+  // task abandoned because Helper ends (or the mouse went) sends nothing
+  // more: the last presence report of an ending Helper says "gone".
+  if (!link_.Aborted()) {
+    link_.SendHostPresence(true);
+  }
 }
 
 void DeviceTasks::SendCurrentProfile() {

@@ -184,6 +184,12 @@ void CMonitorWnd::OnDestroy() {
 
 void CMonitorWnd::ShutDown() {
   started_ = false;
+  // The worker stops first (its running task is abandoned at its next wait)
+  // so that nothing it still sends can follow the report below, and the two
+  // threads never address the mouse at once.
+  worker_->Quit();
+  // The flag was for the worker's task; the poll below must not see it.
+  state_.abortFlag = 0;
   // Tell the mouse that the host software is gone.
   if (windowLink_) {
     windowLink_->SendHostPresence(false);
@@ -196,10 +202,6 @@ void CMonitorWnd::ShutDown() {
   for (const char16_t* applet : kAppletWindowTitles) {
     framework::PostToWindowByTitle(WidePtr(applet), WM_CLOSE);
   }
-  if (state_.workerBusy == 1) {
-    state_.abortFlag = 1;
-  }
-  worker_->Quit();
   hid_->CloseDevMonitor();
   hid_->CloseFeatureDevice();
   if (wtsapi_) {

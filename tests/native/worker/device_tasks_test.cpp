@@ -133,6 +133,27 @@ TEST_F(ApplyTest, SendCurrentProfile) {
   EXPECT_EQ(host.displayed, std::vector<int>{4});
 }
 
+TEST_F(ApplyTest, AnAbandonedReadBackDoesNotSayTheHostIsPresent) {
+  hid.Always(kProfileSelectReportId, {kProfileSelectReportId, 3, 1});
+  // Helper ends (or the mouse goes) a second into the read-back.
+  clock.afterSleep = [this](int sleep) {
+    if (sleep == 10) abortFlag = 1;
+  };
+  tasks.Run(kTaskReadAll, 0);
+  for (const auto& sent : hid.Sent()) {
+    EXPECT_NE(sent.bytes[0], kHostPresenceReportId)
+        << "an ending Helper's last presence report must be its own 'gone'";
+  }
+  ASSERT_FALSE(hid.Reads().empty());
+
+  // Not abandoned, it says so whatever the read-back gave.
+  abortFlag = 0;
+  clock.afterSleep = nullptr;
+  tasks.Run(kTaskReadAll, 0);
+  ASSERT_FALSE(hid.Sent().empty());
+  EXPECT_EQ(hid.Sent().back().bytes, (std::vector<std::uint8_t>{kHostPresenceReportId, 3, 1}));
+}
+
 TEST(GuardedBlock, CommitsOnlyWhatTheExchangeChanged) {
   GuardedBlock block;
   block.Modify([](SettingsBlock& b) { ResetAllDefaults(b); });
