@@ -39,7 +39,7 @@ class WaitCountingClock final : public Clock {
 class QuietHost final : public DeviceTaskHost {
  public:
   void SaveConfiguration(const SettingsBlock&) override {}
-  void PublishBlock(const SettingsBlock&) override {}
+  bool PublishBlock(const SettingsBlock&) override { return true; }
   void WriteFirmwareVersion(int) override {}
   bool PostToOption(unsigned) override { return true; }
   void ShowProfileOnDisplay(int) override {}

@@ -140,8 +140,9 @@ bool DeviceLink::ReadButtonMap(SettingsBlock& block, int profile) {
   return Read(report) && StoreButtonMapReport(report, block.Profiles[profile]);
 }
 
-bool DeviceLink::ReadOtg(SettingsBlock& block) {
-  const int current = block.CurrentProfile;
+bool DeviceLink::ReadOtg(SettingsBlock& block) { return ReadOtg(block, block.CurrentProfile); }
+
+bool DeviceLink::ReadOtg(SettingsBlock& block, int current) {
   if (!IsProfileIndex(current)) {
     return false;
   }

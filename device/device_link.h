@@ -68,8 +68,10 @@ class DeviceLink {
   // Read request, a plain 200 ms pause, then the report.
   bool ReadProfileSettings(SettingsBlock& block, int profile);
   bool ReadButtonMap(SettingsBlock& block, int profile);
-  // Into the OTGSpeed of the current profile.
+  // Into the OTGSpeed of the current profile, or of `profile` (the mouse
+  // reports the OTG speed of its active profile).
   bool ReadOtg(SettingsBlock& block);
+  bool ReadOtg(SettingsBlock& block, int profile);
   // Read request, poll(300) whatever it gives, then the report.
   bool ReadMacro(SettingsBlock& block, int profile, int button);
   // A failed read gives zeros in `info`.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "settings/button_codes.h"
 #include "settings/coordination.h"
@@ -87,6 +88,13 @@ void DeviceTasks::ApplyTask(int parameter) {
   if (parameter == 1 && !link_.Aborted()) {
     link_.SendDataBlock();
   }
+  if (readBackWaiting_) {
+    // The read-back this apply overlapped: now the files, the shared block
+    // and Option get the block with the applied values in it.
+    readBackWaiting_ = false;
+    PublishReadBack();
+  }
+  block_.FinishApply();
   host_.ShowProfileOnDisplay(CurrentProfile());
   // Option waits for this in every case, also after a failed or cut-short
   // apply.
@@ -115,13 +123,21 @@ bool DeviceTasks::ReadProfileMacros(int profile) {
 }
 
 bool DeviceTasks::ReadAllFromDevice() {
+  readBackWaiting_ = false;
   DeviceInfo info{};
   link_.ReadDeviceInfo(info);
   host_.WriteFirmwareVersion(info.firmwareVersion);
   block_.Modify([&](SettingsBlock& b) { b.MouseType = info.mouseType; });
 
   if (!link_.Wait(kProfileStepPauseMs)) return false;
-  OnBlock([&](SettingsBlock& b) { return link_.ReadActiveProfile(b); });
+  // The mouse's active profile, whose OTG speed it reports below (an apply
+  // may have made another one current in Helper's block meanwhile).
+  std::optional<int> mouseProfile;
+  OnBlock([&](SettingsBlock& b) {
+    const bool read = link_.ReadActiveProfile(b);
+    if (read) mouseProfile = b.CurrentProfile;
+    return read;
+  });
   if (!link_.Wait(kProfileStepPauseMs)) return false;
   for (int p = 0; p < kProfileCount; ++p) {
     OnBlock([&](SettingsBlock& b) { return link_.ReadProfileSettings(b, p); });
@@ -131,7 +147,8 @@ bool DeviceTasks::ReadAllFromDevice() {
     OnBlock([&](SettingsBlock& b) { return link_.ReadButtonMap(b, p); });
     if (!link_.Wait(kProfileStepPauseMs)) return false;
   }
-  OnBlock([&](SettingsBlock& b) { return link_.ReadOtg(b); });
+  OnBlock(
+      [&](SettingsBlock& b) { return link_.ReadOtg(b, mouseProfile.value_or(b.CurrentProfile)); });
   if (!link_.Wait(kProfileStepPauseMs)) return false;
 
   bool macros = true;
@@ -141,16 +158,38 @@ bool DeviceTasks::ReadAllFromDevice() {
       break;
     }
   }
-  block_.Modify([](SettingsBlock& b) {
+  // The flags of an apply that is still to be sent stay.
+  OnBlock([](SettingsBlock& b) {
     for (auto& profile : b.ButtonDirty) std::fill(std::begin(profile), std::end(profile), 0);
+    return true;
   });
   if (macros) {
-    const auto result = block_.Snapshot();
-    host_.SaveConfiguration(*result);
-    host_.PublishBlock(*result);
-    host_.PostToOption(kMsgReadBackDone);
+    CompleteReadBack();
   }
   return macros;
+}
+
+void DeviceTasks::CompleteReadBack() {
+  if (block_.ApplyPending()) {
+    readBackWaiting_ = true;
+    return;
+  }
+  const auto result = block_.Snapshot();
+  host_.SaveConfiguration(*result);
+  // Option's block waiting in the shared block, or an apply taken while the
+  // files were written: the apply's task completes the read-back.
+  if (!host_.PublishBlock(*result) || block_.ApplyPending()) {
+    readBackWaiting_ = true;
+    return;
+  }
+  host_.PostToOption(kMsgReadBackDone);
+}
+
+void DeviceTasks::PublishReadBack() {
+  const auto result = block_.Snapshot();
+  host_.SaveConfiguration(*result);
+  host_.PublishBlock(*result);
+  host_.PostToOption(kMsgReadBackDone);
 }
 
 void DeviceTasks::ReadAllTask() {

@@ -15,10 +15,11 @@ void HelperTaskHost::SaveConfiguration(const SettingsBlock& block) {
   mouse::SaveConfiguration(block, files_);
 }
 
-void HelperTaskHost::PublishBlock(const SettingsBlock& block) {
+bool HelperTaskHost::PublishBlock(const SettingsBlock& block) {
   if (shared_ != nullptr) {
     shared_->CopyIn(block);
   }
+  return true;
 }
 
 void HelperTaskHost::WriteFirmwareVersion(int version) {

@@ -20,7 +20,7 @@ class HelperTaskHost final : public DeviceTaskHost {
       : files_(files), shared_(shared), displayShowsProfile_(displayShowsProfile) {}
 
   void SaveConfiguration(const SettingsBlock& block) override;
-  void PublishBlock(const SettingsBlock& block) override;
+  bool PublishBlock(const SettingsBlock& block) override;
   void WriteFirmwareVersion(int version) override;
   bool PostToOption(unsigned message) override;
   void ShowProfileOnDisplay(int profile) override;
