@@ -16,10 +16,7 @@ void HelperTaskHost::SaveConfiguration(const SettingsBlock& block) {
 }
 
 bool HelperTaskHost::PublishBlock(const SettingsBlock& block) {
-  if (shared_ != nullptr) {
-    shared_->CopyIn(block);
-  }
-  return true;
+  return mapping_.Publish(block) != HelperMapping::Published::OtherWriterWaiting;
 }
 
 void HelperTaskHost::WriteFirmwareVersion(int version) {

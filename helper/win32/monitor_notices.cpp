@@ -70,7 +70,7 @@ void CMonitorWnd::CarryOut(const effect::Effects& effects) {
         [this](const auto& e) {
           using E = std::decay_t<decltype(e)>;
           if constexpr (std::is_same_v<E, effect::PublishBlock>) {
-            if (shared_ && shared_->HasView()) shared_->CopyIn(*block_.Snapshot());
+            PublishLater();
           } else if constexpr (std::is_same_v<E, effect::WriteConfig>) {
             UpdateIniFile(files_->ConfigIni(), ansi_,
                           [&](IniDocument& doc) { doc.SetString(e.section, e.key, e.value); });
@@ -78,7 +78,7 @@ void CMonitorWnd::CarryOut(const effect::Effects& effects) {
             WriteCurrentPointerSettings();
             ApplyCurrentPointerSettings();
           } else if constexpr (std::is_same_v<E, effect::PostToOption>) {
-            framework::PostToWindowByTitle(WidePtr(kOptionWindowTitle), e.message);
+            PostToOptionLater(e.message);
           } else if constexpr (std::is_same_v<E, effect::PostToDisplay>) {
             framework::PostToWindowByTitle(WidePtr(kOsdWindowTitle), kMsgOsdShow, e.wParam,
                                            static_cast<LPARAM>(e.lParam));
@@ -116,13 +116,11 @@ void CMonitorWnd::ProfileWatch() {
 
 void CMonitorWnd::SwitchProfile(int profile) {
   block_.Modify([&](SettingsBlock& b) { b.CurrentProfile = profile; });
-  if (shared_ && shared_->HasView()) {
-    shared_->CopyIn(*block_.Snapshot());
-  }
+  PublishLater();
   worker_->Post(kTaskSendCurrentProfile, 0);
   WriteCurrentPointerSettings();
   ApplyCurrentPointerSettings();
-  framework::PostToWindowByTitle(WidePtr(kOptionWindowTitle), kMsgProfileChanged);
+  PostToOptionLater(kMsgProfileChanged);
   if (displayShowsProfile_) {
     PostProfileToDisplay(profile);
   }

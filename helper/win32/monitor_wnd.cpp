@@ -107,14 +107,15 @@ bool CMonitorWnd::OnCreate(const CREATESTRUCTW&) {
     // Another Helper owns the shared block.
     return false;
   }
-  if (shared_->HasView()) {
-    shared_->CopyIn(*block_.Snapshot());
-  }
+  // Another program holding the block mutex must not hold Helper up.
+  shared_->SetWaitLimit(kBlockWaitLimitMs);
+  mapping_ = std::make_unique<HelperMapping>(shared_->HasView() ? shared_.get() : nullptr);
+  jobs_ = std::make_unique<JobQueue>();
+  PublishLater();
 
   workerLink_ = std::make_unique<DeviceLink>(*hid_, clock_, state_.abortFlag, ansi_, &Log());
   windowLink_ = std::make_unique<DeviceLink>(*hid_, clock_, state_.abortFlag, ansi_, &Log());
-  taskHost_ = std::make_unique<HelperTaskHost>(
-      *files_, shared_->HasView() ? shared_.get() : nullptr, displayShowsProfile_);
+  taskHost_ = std::make_unique<HelperTaskHost>(*files_, *mapping_, displayShowsProfile_);
   tasks_ = std::make_unique<DeviceTasks>(*workerLink_, block_, *taskHost_, &Log());
   worker_ = std::make_unique<DeviceWorker>(
       state_, [this](int task, int parameter) { tasks_->Run(task, parameter); });
@@ -188,6 +189,7 @@ void CMonitorWnd::ShutDown() {
   // so that nothing it still sends can follow the report below, and the two
   // threads never address the mouse at once.
   worker_->Quit();
+  jobs_->Stop();
   // The flag was for the worker's task; the poll below must not see it.
   state_.abortFlag = 0;
   // Tell the mouse that the host software is gone.
@@ -227,6 +229,9 @@ LRESULT CMonitorWnd::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case kMsgCopyAndApplyPointer:
       OnCopyRequest(true);
+      return 0;
+    case kMsgSharedBlockTaken:
+      OnSharedBlockTaken();
       return 0;
     case kMsgDeviceNotice:
       OnDeviceNotice(MakeDeviceNotice(wParam, lParam));
