@@ -176,11 +176,18 @@ void DeviceTasks::CompleteReadBack() {
   }
   const auto result = block_.Snapshot();
   host_.SaveConfiguration(*result);
-  // Option's block waiting in the shared block, or an apply taken while the
-  // files were written: the apply's task completes the read-back.
-  if (!host_.PublishBlock(*result) || block_.ApplyPending()) {
+  const bool published = host_.PublishBlock(*result);
+  if (block_.ApplyPending()) {
+    // Taken while the files were written: the apply's task completes the
+    // read-back.
     readBackWaiting_ = true;
     return;
+  }
+  if (!published) {
+    // Option's block waits in the shared block for its apply, whose task
+    // publishes (and announces) the read-back again. Option hears of it now
+    // all the same, so it is never left waiting for news.
+    readBackWaiting_ = true;
   }
   host_.PostToOption(kMsgReadBackDone);
 }

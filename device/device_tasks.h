@@ -58,9 +58,10 @@ class DeviceTasks {
   void ApplyTask(int parameter);
   void ReadAllTask();
   bool ReadProfileMacros(int profile);
-  // Saves, publishes and tells Option that the read-back is complete, now
-  // or (an apply pending, or its block still waiting in the shared block)
-  // at the end of the apply's task.
+  // Saves, publishes and tells Option that the read-back is complete: now,
+  // or (an apply pending) at the end of the apply's task; when Option's
+  // block still waits in the shared block, now and again at the end of the
+  // next apply's task.
   void CompleteReadBack();
   void PublishReadBack();
 

@@ -4,7 +4,8 @@
 
 namespace mouse {
 
-HelperMapping::HelperMapping(SharedBlockView* view) : view_(view) {}
+HelperMapping::HelperMapping(SharedBlockView* view, std::chrono::milliseconds patience)
+    : view_(view), patience_(patience) {}
 
 bool HelperMapping::Take(SettingsBlock& block) {
   std::lock_guard lock(mutex_);
@@ -17,6 +18,7 @@ bool HelperMapping::Take(SettingsBlock& block) {
   }
   block = *taken;
   lastSeen_ = std::move(taken);
+  foreignSince_.reset();
   return true;
 }
 
@@ -25,11 +27,17 @@ HelperMapping::Published HelperMapping::Publish(const SettingsBlock& block) {
   if (view_ == nullptr) {
     return Published::Skipped;
   }
+  const auto now = std::chrono::steady_clock::now();
   bool otherWriter = false;
   const bool copied = view_->Update([&](SettingsBlock& shared) {
     if (lastSeen_ && std::memcmp(&shared, lastSeen_.get(), sizeof shared) != 0) {
-      otherWriter = true;
-      return false;
+      if (!foreignSince_) {
+        foreignSince_ = now;
+      }
+      if (now - *foreignSince_ < patience_) {
+        otherWriter = true;
+        return false;
+      }
     }
     shared = block;
     return true;
@@ -40,6 +48,7 @@ HelperMapping::Published HelperMapping::Publish(const SettingsBlock& block) {
   if (otherWriter) {
     return Published::OtherWriterWaiting;
   }
+  foreignSince_.reset();
   if (!lastSeen_) {
     lastSeen_ = std::make_unique<SettingsBlock>();
   }

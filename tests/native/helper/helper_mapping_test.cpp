@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 #include "settings/fixed_text.h"
@@ -57,6 +58,15 @@ TEST(HelperMapping, NeverPublishesOverABlockAnotherProgramPutThere) {
   EXPECT_EQ(NameIn(*taken), u"Option");
   EXPECT_EQ(mapping.Publish(*Named(u"Helper 3")), HelperMapping::Published::Done);
   EXPECT_EQ(NameIn(*view.shared), u"Helper 3");
+}
+
+TEST(HelperMapping, ABlockNobodyAsksHelperToTakeIsPublishedOverInTheEnd) {
+  FakeView view;
+  HelperMapping mapping(&view, std::chrono::milliseconds(0));
+  EXPECT_EQ(mapping.Publish(*Named(u"Helper 1")), HelperMapping::Published::Done);
+  view.CopyIn(*Named(u"stray writer"));
+  EXPECT_EQ(mapping.Publish(*Named(u"Helper 2")), HelperMapping::Published::Done);
+  EXPECT_EQ(NameIn(*view.shared), u"Helper 2");
 }
 
 TEST(HelperMapping, ACopyThatCannotHappenIsSkipped) {

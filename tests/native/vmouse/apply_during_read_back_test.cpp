@@ -293,7 +293,6 @@ TEST(ApplyDuringReadBack, OptionsBlockWaitingInTheSharedBlockIsNotPublishedOver)
   run.host.publishAccepted = false;
   run.tasks.Run(kTaskReadAll, 0);
   EXPECT_TRUE(run.host.published.empty());
-  EXPECT_TRUE(run.host.ToOption().empty()) << "no read-back news while Option's block waits";
   run.host.publishAccepted = true;
   run.OptionApplies();
   run.tasks.Run(kTaskApplyChanges, 0);
@@ -302,7 +301,10 @@ TEST(ApplyDuringReadBack, OptionsBlockWaitingInTheSharedBlockIsNotPublishedOver)
   EXPECT_TRUE(SameFields(block, run.applied, run.OptionsFields()));
   EXPECT_TRUE(SameSettings(*run.host.lastSaved, block));
   EXPECT_TRUE(SameSettings(*run.host.lastPublished, block));
-  EXPECT_EQ(run.host.ToOption(), (std::vector<unsigned>{kMsgReadBackDone, kMsgApplyDone}));
+  // Option hears of the read-back at once, and once more when the block it
+  // finds in the shared block holds it.
+  EXPECT_EQ(run.host.ToOption(),
+            (std::vector<unsigned>{kMsgReadBackDone, kMsgReadBackDone, kMsgApplyDone}));
 }
 
 }  // namespace
