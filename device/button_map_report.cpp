@@ -1,5 +1,6 @@
 #include "device/button_map_report.h"
 
+#include "device/value_ranges.h"
 #include "settings/button_codes.h"
 #include "settings/fixed_text.h"
 
@@ -22,8 +23,11 @@ Report<kButtonMapReportLength> BuildButtonMapReport(const ProfileRecord& profile
   for (int b = 0; b < kButtonCount; ++b) {
     const MacroKeyInfo& record = profile.MacroKeyInfo[b];
     const std::size_t at = TripleAt(b);
-    r[at] = record.FunctionCode;
-    if (record.FunctionCode == kKeyStroke) {
+    // A code the mouse does not know goes as the slot's default code.
+    const std::uint8_t code =
+        kFunctionCodeRange.Contains(record.FunctionCode) ? record.FunctionCode : DefaultCode(b);
+    r[at] = code;
+    if (code == kKeyStroke) {
       r[at + 1] = record.Events[0].Action;  // the modifiers
       r[at + 2] = record.Events[0].Key;
     }

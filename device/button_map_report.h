@@ -10,6 +10,8 @@
 
 namespace mouse {
 
+// A FunctionCode outside 0..44, which the mouse does not know, is sent as
+// the slot's default code.
 Report<kButtonMapReportLength> BuildButtonMapReport(const ProfileRecord& profile, int index);
 
 // Stores a report read from the mouse: every button's FunctionCode; for a

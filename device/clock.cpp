@@ -17,4 +17,16 @@ void SteadyClock::SleepMs(int milliseconds) {
   }
 }
 
+std::int64_t SteadyClock::NowUs() const {
+  return std::chrono::duration_cast<std::chrono::microseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+void SteadyClock::SleepUntilUs(std::int64_t deadlineUs) {
+  std::this_thread::sleep_until(std::chrono::steady_clock::time_point(
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+          std::chrono::microseconds(deadlineUs))));
+}
+
 }  // namespace mouse

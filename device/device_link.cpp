@@ -1,5 +1,7 @@
 #include "device/device_link.h"
 
+#include <algorithm>
+
 #include "device/button_map_report.h"
 #include "device/macro_report.h"
 #include "device/profile_settings_report.h"
@@ -28,14 +30,26 @@ int PollWait(int attempt, int firstWaitMs) {
 }  // namespace
 
 bool DeviceLink::Wait(int milliseconds) {
-  const int steps = milliseconds / kWaitStepMs;
-  for (int i = 0; i < steps; ++i) {
-    if (Aborted()) {
-      return false;
+  // Whole steps only (a wait of 250 ms lasts 200 ms). The wait ends at a
+  // fixed moment: each step sleeps until the next step's end, or the
+  // wait's, so one late wake-up never delays the steps after it.
+  constexpr std::int64_t kStepUs = kWaitStepMs * 1000;
+  const std::int64_t steps = milliseconds / kWaitStepMs;
+  const std::int64_t start = clock_.NowUs();
+  const std::int64_t end = start + std::max<std::int64_t>(steps, 0) * kStepUs;
+  for (std::int64_t stepEnd = start + kStepUs; !Aborted(); stepEnd += kStepUs) {
+    const std::int64_t now = clock_.NowUs();
+    if (now >= end) {
+      return true;
     }
-    clock_.SleepMs(kWaitStepMs);
+    // A step that woke late is followed by a shorter one: the flag is still
+    // looked at every 100 ms at the least.
+    while (stepEnd <= now) {
+      stepEnd += kStepUs;
+    }
+    clock_.SleepUntilUs(std::min(stepEnd, end));
   }
-  return !Aborted();
+  return false;
 }
 
 bool DeviceLink::WaitDeviceReady(int firstWaitMs) {
@@ -126,8 +140,9 @@ bool DeviceLink::ReadButtonMap(SettingsBlock& block, int profile) {
   return Read(report) && StoreButtonMapReport(report, block.Profiles[profile]);
 }
 
-bool DeviceLink::ReadOtg(SettingsBlock& block) {
-  const int current = block.CurrentProfile;
+bool DeviceLink::ReadOtg(SettingsBlock& block) { return ReadOtg(block, block.CurrentProfile); }
+
+bool DeviceLink::ReadOtg(SettingsBlock& block, int current) {
   if (!IsProfileIndex(current)) {
     return false;
   }

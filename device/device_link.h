@@ -8,10 +8,12 @@
 // owns none of them. Exchanges return true for success; a failed read
 // changes nothing in the block.
 //
-// Waits: an abortable wait of n ms sleeps n / 100 times 100 ms and looks at
-// the abort flag before each sleep and once after the last. The pause
-// between a read request and its read, and the sleeps of SendDataBlock, are
-// plain sleeps that do not look at the flag.
+// Waits: an abortable wait of n ms lasts n / 100 steps of 100 ms and looks
+// at the abort flag before each step and once after the last. The steps end
+// at fixed moments from the wait's start, so a step that wakes late makes
+// the next one shorter and the wait ends on time. The pause between a read
+// request and its read, and the sleeps of SendDataBlock, are plain sleeps
+// that do not look at the flag.
 #pragma once
 
 #include <atomic>
@@ -33,8 +35,8 @@ class DeviceLink {
 
   bool Aborted() const { return abortFlag_.load() != 0; }
 
-  // Waits `milliseconds` in steps of 100 ms; false as soon as the abort flag
-  // is seen (before a step or after the last one).
+  // Waits `milliseconds` (whole steps of 100 ms) to its end time; false as
+  // soon as the abort flag is seen (before a step or after the last one).
   bool Wait(int milliseconds);
   // A plain pause that does not look at the abort flag.
   void Pause(int milliseconds) { clock_.SleepMs(milliseconds); }
@@ -66,8 +68,10 @@ class DeviceLink {
   // Read request, a plain 200 ms pause, then the report.
   bool ReadProfileSettings(SettingsBlock& block, int profile);
   bool ReadButtonMap(SettingsBlock& block, int profile);
-  // Into the OTGSpeed of the current profile.
+  // Into the OTGSpeed of the current profile, or of `profile` (the mouse
+  // reports the OTG speed of its active profile).
   bool ReadOtg(SettingsBlock& block);
+  bool ReadOtg(SettingsBlock& block, int profile);
   // Read request, poll(300) whatever it gives, then the report.
   bool ReadMacro(SettingsBlock& block, int profile, int button);
   // A failed read gives zeros in `info`.

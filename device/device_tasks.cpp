@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "settings/button_codes.h"
 #include "settings/coordination.h"
@@ -87,6 +88,13 @@ void DeviceTasks::ApplyTask(int parameter) {
   if (parameter == 1 && !link_.Aborted()) {
     link_.SendDataBlock();
   }
+  if (readBackWaiting_) {
+    // The read-back this apply overlapped: now the files, the shared block
+    // and Option get the block with the applied values in it.
+    readBackWaiting_ = false;
+    PublishReadBack();
+  }
+  block_.FinishApply();
   host_.ShowProfileOnDisplay(CurrentProfile());
   // Option waits for this in every case, also after a failed or cut-short
   // apply.
@@ -115,13 +123,21 @@ bool DeviceTasks::ReadProfileMacros(int profile) {
 }
 
 bool DeviceTasks::ReadAllFromDevice() {
+  readBackWaiting_ = false;
   DeviceInfo info{};
   link_.ReadDeviceInfo(info);
   host_.WriteFirmwareVersion(info.firmwareVersion);
   block_.Modify([&](SettingsBlock& b) { b.MouseType = info.mouseType; });
 
   if (!link_.Wait(kProfileStepPauseMs)) return false;
-  OnBlock([&](SettingsBlock& b) { return link_.ReadActiveProfile(b); });
+  // The mouse's active profile, whose OTG speed it reports below (an apply
+  // may have made another one current in Helper's block meanwhile).
+  std::optional<int> mouseProfile;
+  OnBlock([&](SettingsBlock& b) {
+    const bool read = link_.ReadActiveProfile(b);
+    if (read) mouseProfile = b.CurrentProfile;
+    return read;
+  });
   if (!link_.Wait(kProfileStepPauseMs)) return false;
   for (int p = 0; p < kProfileCount; ++p) {
     OnBlock([&](SettingsBlock& b) { return link_.ReadProfileSettings(b, p); });
@@ -131,7 +147,8 @@ bool DeviceTasks::ReadAllFromDevice() {
     OnBlock([&](SettingsBlock& b) { return link_.ReadButtonMap(b, p); });
     if (!link_.Wait(kProfileStepPauseMs)) return false;
   }
-  OnBlock([&](SettingsBlock& b) { return link_.ReadOtg(b); });
+  OnBlock(
+      [&](SettingsBlock& b) { return link_.ReadOtg(b, mouseProfile.value_or(b.CurrentProfile)); });
   if (!link_.Wait(kProfileStepPauseMs)) return false;
 
   bool macros = true;
@@ -141,21 +158,55 @@ bool DeviceTasks::ReadAllFromDevice() {
       break;
     }
   }
-  block_.Modify([](SettingsBlock& b) {
+  // The flags of an apply that is still to be sent stay.
+  OnBlock([](SettingsBlock& b) {
     for (auto& profile : b.ButtonDirty) std::fill(std::begin(profile), std::end(profile), 0);
+    return true;
   });
   if (macros) {
-    const auto result = block_.Snapshot();
-    host_.SaveConfiguration(*result);
-    host_.PublishBlock(*result);
-    host_.PostToOption(kMsgReadBackDone);
+    CompleteReadBack();
   }
   return macros;
 }
 
+void DeviceTasks::CompleteReadBack() {
+  if (block_.ApplyPending()) {
+    readBackWaiting_ = true;
+    return;
+  }
+  const auto result = block_.Snapshot();
+  host_.SaveConfiguration(*result);
+  const bool published = host_.PublishBlock(*result);
+  if (block_.ApplyPending()) {
+    // Taken while the files were written: the apply's task completes the
+    // read-back.
+    readBackWaiting_ = true;
+    return;
+  }
+  if (!published) {
+    // Option's block waits in the shared block for its apply, whose task
+    // publishes (and announces) the read-back again. Option hears of it now
+    // all the same, so it is never left waiting for news.
+    readBackWaiting_ = true;
+  }
+  host_.PostToOption(kMsgReadBackDone);
+}
+
+void DeviceTasks::PublishReadBack() {
+  const auto result = block_.Snapshot();
+  host_.SaveConfiguration(*result);
+  host_.PublishBlock(*result);
+  host_.PostToOption(kMsgReadBackDone);
+}
+
 void DeviceTasks::ReadAllTask() {
   ReadAllFromDevice();
-  link_.SendHostPresence(true);
+  // Whatever the read-back gave, Helper now looks after the mouse; but a
+  // task abandoned because Helper ends (or the mouse went) sends nothing
+  // more: the last presence report of an ending Helper says "gone".
+  if (!link_.Aborted()) {
+    link_.SendHostPresence(true);
+  }
 }
 
 void DeviceTasks::SendCurrentProfile() {

@@ -15,8 +15,11 @@ class DeviceTaskHost {
  public:
   virtual ~DeviceTaskHost() = default;
   virtual void SaveConfiguration(const SettingsBlock& block) = 0;
-  // Copies the block into the shared block (under the block mutex).
-  virtual void PublishBlock(const SettingsBlock& block) = 0;
+  // Copies the block into the shared block (under the block mutex). False
+  // only when the shared block holds what another program put there since
+  // Helper last exchanged it (Option's apply, waiting to be taken): it is
+  // then left as it is.
+  virtual bool PublishBlock(const SettingsBlock& block) = 0;
   // config.ini [Setting] "FWVersion".
   virtual void WriteFirmwareVersion(int version) = 0;
   // Posts to Option's window; false when that window does not exist.
@@ -45,7 +48,9 @@ class DeviceTasks {
   // during a wait.
   bool ApplyChangedSettings();
   // Reads all five profiles back; on success saves, publishes and tells
-  // Option. The result of the macro phase.
+  // Option. The result of the macro phase. When Option applied meanwhile
+  // (an apply is pending), the saving, publishing and telling wait for the
+  // end of that apply's task, so that they show the applied values too.
   bool ReadAllFromDevice();
   void SendCurrentProfile();
 
@@ -53,6 +58,12 @@ class DeviceTasks {
   void ApplyTask(int parameter);
   void ReadAllTask();
   bool ReadProfileMacros(int profile);
+  // Saves, publishes and tells Option that the read-back is complete: now,
+  // or (an apply pending) at the end of the apply's task; when Option's
+  // block still waits in the shared block, now and again at the end of the
+  // next apply's task.
+  void CompleteReadBack();
+  void PublishReadBack();
 
   // Runs one exchange on a copy of the block and writes back what it changed.
   template <typename Exchange>
@@ -64,6 +75,8 @@ class DeviceTasks {
   GuardedBlock& block_;
   DeviceTaskHost& host_;
   DebugLog* log_;
+  // A completed read-back whose saving and publishing wait for an apply.
+  bool readBackWaiting_ = false;
 };
 
 // Pacing between the exchanges of the tasks, in ms.

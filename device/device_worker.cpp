@@ -36,6 +36,11 @@ void DeviceWorker::Quit() {
       return;
     }
     quit_ = true;
+    // Under the same lock as the start of a task, so a task that is just
+    // starting cannot miss it.
+    if (working_) {
+      state_.abortFlag = 1;
+    }
   }
   wake_.notify_one();
   if (thread_.joinable()) {
@@ -52,8 +57,9 @@ bool DeviceWorker::WaitIdle(std::chrono::milliseconds timeout) {
 }
 
 void DeviceWorker::AbortForRemoval() {
+  std::lock_guard lock(mutex_);
   state_.connectionState = kRemoved;
-  if (state_.workerBusy == 1) {
+  if (working_) {
     state_.abortFlag = 1;
   }
 }
@@ -69,13 +75,13 @@ void DeviceWorker::Loop() {
       }
       task = queue_.front();
       queue_.pop_front();
+      // Busy and the flag cleared under the lock that a removal and Quit
+      // take: one that comes before finds the state already changed (or the
+      // quit seen above), one that comes after raises the flag again.
       working_ = true;
+      state_.workerBusy = 1;
+      state_.abortFlag = 0;
     }
-    // Busy before the connection is looked at: a removal that sees the
-    // worker idle finds the state already changed, one that sees it busy
-    // raises the abort flag after it was cleared here.
-    state_.workerBusy = 1;
-    state_.abortFlag = 0;
     if (state_.connectionState == kConnected) {
       runner_(task.first, task.second);
     }

@@ -37,8 +37,9 @@ class DeviceWorker {
   void Start();
   // Queues a task (the task message); false when the worker does not run.
   bool Post(int task, int parameter);
-  // Ends the worker after the running task (the quit message) and waits for
-  // the thread to end. Queued tasks are dropped.
+  // Ends the worker (the quit message): the running task is abandoned at
+  // its next wait (the abort flag), queued tasks are dropped, and Quit
+  // returns once the thread has ended.
   void Quit();
 
   // Waits until every posted task has been run or dropped; false when that

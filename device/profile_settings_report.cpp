@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "device/value_ranges.h"
+
 namespace mouse {
 
 namespace {
@@ -40,8 +42,13 @@ enum Byte : std::size_t {
 
 std::uint8_t ScaleCpiLevel(std::int32_t level, std::int32_t sensitivity) {
   // The whole quotient is limited, so a value past 255 is sent as the
-  // highest level rather than wrapping to a low one.
+  // highest level rather than wrapping to a low one. A negative quotient (a
+  // missing level reads -1) is sent as the highest level, as its low byte
+  // always was; only 0 is sent as the lowest.
   const std::int64_t value = static_cast<std::int64_t>(level) * sensitivity / 10;
+  if (value < 0) {
+    return static_cast<std::uint8_t>(kHighestLevel);
+  }
   return static_cast<std::uint8_t>(std::clamp(value, kLowestLevel, kHighestLevel));
 }
 
@@ -50,21 +57,25 @@ Report<kProfileSettingsReportLength> BuildProfileSettingsReport(const ProfileRec
       EmptyReport<kProfileSettingsReportLength>(kProfileSettingsReportId);
   r[1] = kProfileSettingsReportLength;
   r[kProfile] = LowByte(index);
-  r[kSensitivityX] = LowByte(p.Sensitivity_X);
-  r[kSensitivityY] = LowByte(p.Sensitivity_Y);
+  // Values outside what the mouse accepts go as the nearest end of their
+  // range; the levels are scaled by the sensitivities actually sent.
+  const std::uint8_t sensitivityX = kSensitivityRange.Clamp(p.Sensitivity_X);
+  const std::uint8_t sensitivityY = kSensitivityRange.Clamp(p.Sensitivity_Y);
+  r[kSensitivityX] = sensitivityX;
+  r[kSensitivityY] = sensitivityY;
   for (int i = 0; i < kCpiLevelCount; ++i) {
     if (p.dpiStepFlag[i] == 1) {
       r[kStepFlags] = static_cast<std::uint8_t>(r[kStepFlags] | (1u << i));
     }
     // Both rows scale the X levels.
-    r[kLevelsX + i] = ScaleCpiLevel(p.CpiLevel_X[i], p.Sensitivity_X);
-    r[kLevelsY + i] = ScaleCpiLevel(p.CpiLevel_X[i], p.Sensitivity_Y);
+    r[kLevelsX + i] = ScaleCpiLevel(p.CpiLevel_X[i], sensitivityX);
+    r[kLevelsY + i] = ScaleCpiLevel(p.CpiLevel_X[i], sensitivityY);
     r[kIndicators + i] =
         p.dpiIndicator[i] == kUnsetIndicator ? static_cast<std::uint8_t>(i + 1) : p.dpiIndicator[i];
   }
-  r[kCpiStep] = LowByte(p.CpiStep);
+  r[kCpiStep] = kCpiStepRange.Clamp(p.CpiStep);
   r[kIndicationType] = static_cast<std::uint8_t>(p.DpiIndicationType & 3);
-  r[kPollingRate] = LowByte(p.PollingRate);
+  r[kPollingRate] = kPollingRateRange.Clamp(p.PollingRate);
   r[kBtnConfiguration] = p.BtnConfiguration;
   r[kColor1Type] = p.Color1Type;
   r[kColor2Type] = p.Color2Type;

@@ -1,5 +1,7 @@
 #include "device/reports.h"
 
+#include "device/value_ranges.h"
+
 namespace mouse {
 
 bool IsReport(std::span<const std::uint8_t> bytes, std::uint8_t id, std::size_t length) {
@@ -43,7 +45,7 @@ bool StoreProfileSelectReport(std::span<const std::uint8_t> bytes, SettingsBlock
 }
 
 Report<kOtgReportLength> BuildOtgReport(std::int32_t otgSpeed) {
-  return {kOtgReportId, kOtgReportLength, LowByte(otgSpeed), 0x03, 0x09, 0};
+  return {kOtgReportId, kOtgReportLength, kOtgSpeedRange.Clamp(otgSpeed), 0x03, 0x09, 0};
 }
 
 std::optional<std::uint8_t> ParseOtgReport(std::span<const std::uint8_t> bytes) {

@@ -92,7 +92,7 @@ std::optional<int> ParseProfileSelectReport(std::span<const std::uint8_t> bytes)
 // report is malformed or names no profile.
 bool StoreProfileSelectReport(std::span<const std::uint8_t> bytes, SettingsBlock& block);
 
-// OtgReport: the OTGSpeed of the current profile.
+// OtgReport: the OTGSpeed of the current profile, sent within 2..255.
 Report<kOtgReportLength> BuildOtgReport(std::int32_t otgSpeed);
 std::optional<std::uint8_t> ParseOtgReport(std::span<const std::uint8_t> bytes);
 

@@ -12,6 +12,7 @@
 #include "device/macro_report.h"
 #include "device/profile_settings_report.h"
 #include "device/reports.h"
+#include "device/value_ranges.h"
 #include "fuzz_check.h"
 #include "settings/button_codes.h"
 
@@ -32,11 +33,16 @@ void ProfileSettings(std::span<const std::uint8_t> r) {
   if (!StoreProfileSettingsReport(r, p)) {
     return;
   }
-  // What the mouse reported goes back to it unchanged.
+  // What the mouse reported goes back to it unchanged, within the ranges
+  // the mouse accepts.
   const auto sent = BuildProfileSettingsReport(p, 0);
-  for (std::size_t i : {3, 4, 16, 23, 25, 26, 27, 28, 29, 30, 31, 32, 33, 35}) {
+  for (std::size_t i : {25, 26, 27, 28, 29, 30, 31, 32, 33, 35}) {
     FUZZ_CHECK(sent[i] == r[i]);
   }
+  FUZZ_CHECK(sent[3] == kSensitivityRange.Clamp(r[3]));
+  FUZZ_CHECK(sent[4] == kSensitivityRange.Clamp(r[4]));
+  FUZZ_CHECK(sent[16] == kCpiStepRange.Clamp(r[16]));
+  FUZZ_CHECK(sent[23] == kPollingRateRange.Clamp(r[23]));
   FUZZ_CHECK(sent[5] == (r[5] & 0x1F));
   for (int i = 0; i < kCpiLevelCount; ++i) {
     FUZZ_CHECK(p.dpiStepFlag[i] <= 1);
@@ -54,8 +60,9 @@ void ButtonMap(std::span<const std::uint8_t> r) {
   const auto sent = BuildButtonMapReport(p, r[2]);
   for (int b = 0; b < kButtonCount; ++b) {
     const std::size_t at = 3 + 3 * static_cast<std::size_t>(b);
-    FUZZ_CHECK(sent[at] == r[at]);
-    const bool key = r[at] == kKeyStroke;
+    // A code the mouse does not know goes back as the slot's default.
+    FUZZ_CHECK(sent[at] == (kFunctionCodeRange.Contains(r[at]) ? r[at] : DefaultCode(b)));
+    const bool key = sent[at] == kKeyStroke;
     FUZZ_CHECK(sent[at + 1] == (key ? r[at + 1] : 0));
     FUZZ_CHECK(sent[at + 2] == (key ? r[at + 2] : 0));
     FUZZ_CHECK(p.MacroKeyInfo[b].EventCount <= kMaxMacroEvents);

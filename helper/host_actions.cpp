@@ -1,5 +1,6 @@
 #include "helper/host_actions.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -103,6 +104,10 @@ TiltMethod TiltMethodForClass(std::u16string_view windowClass) {
     }
   }
   return TiltMethod::Default;
+}
+
+int TiltRepeatCount(std::int32_t tiltSpeed) {
+  return std::clamp(tiltSpeed, kMinTiltSpeed, kMaxTiltSpeed);
 }
 
 MediaAction PlanMediaCommand(int mediaOption, std::uint8_t code, std::uint8_t release,

@@ -19,6 +19,14 @@ enum class TiltMethod {
 
 TiltMethod TiltMethodForClass(std::u16string_view windowClass);
 
+// How often one tilt step repeats for a profile's TiltSpeed: the system
+// page offers 1..8, and a value outside (an edited profile file, another
+// program's block) is taken as the nearest of them, so a tilt never floods
+// a window with messages or holds up Helper.
+inline constexpr int kMinTiltSpeed = 1;
+inline constexpr int kMaxTiltSpeed = 8;
+int TiltRepeatCount(std::int32_t tiltSpeed);
+
 enum class MediaPlayer { WindowsMediaPlayer = 0, ITunes = 1, RealPlayer = 2, Winamp = 3 };
 
 // What one media command does.

@@ -12,6 +12,15 @@ std::u16string ExecutableName(std::u16string_view path) {
                                                                : trimmed.substr(separator + 1));
 }
 
+bool AnyProfileNamesAProgram(const SettingsBlock& block) {
+  for (const ProfileRecord& profile : block.Profiles) {
+    if (!TrimWhiteSpace(FixedText(profile.GameFile)).empty()) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::optional<int> ProfileForProgram(const SettingsBlock& block, std::u16string_view executable) {
   for (int i = 0; i < kProfileCount; ++i) {
     const std::u16string_view gameFile = FixedText(block.Profiles[i].GameFile);

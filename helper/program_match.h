@@ -14,6 +14,10 @@ namespace mouse {
 // around the path removed; empty for a blank path.
 std::u16string ExecutableName(std::u16string_view path);
 
+// Whether any profile names a program at all (a GameFile that is not
+// blank). Without one, the foreground program need not be looked up.
+bool AnyProfileNamesAProgram(const SettingsBlock& block);
+
 // The first profile whose GameFile names a program called `executable`
 // (file name and extension compared without regard to case). Blank
 // GameFiles never match.

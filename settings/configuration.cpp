@@ -3,6 +3,7 @@
 #include <string>
 #include <system_error>
 
+#include "settings/atomic_file.h"
 #include "settings/ini_file.h"
 #include "settings/profile_file.h"
 
@@ -50,11 +51,11 @@ int LoadConfiguration(SettingsBlock& block, const ConfigurationFiles& files) {
   return 1;
 }
 
-void SaveConfiguration(const SettingsBlock& block, const ConfigurationFiles& files) {
+bool SaveConfiguration(const SettingsBlock& block, const ConfigurationFiles& files) {
   if (IsProfileIndex(block.CurrentProfile)) {
     WritePointerSettings(files.pointers, block.Profiles[block.CurrentProfile]);
   }
-  UpdateIniFile(files.ConfigIni(), files.ansi, [&block](IniDocument& doc) {
+  bool saved = UpdateIniFile(files.ConfigIni(), files.ansi, [&block](IniDocument& doc) {
     doc.SetInt(kSettingSection, kCurrentProfileKey, block.CurrentProfile);
     doc.SetInt(kSettingSection, kMouseTypeKey, block.MouseType);
     doc.SetInt(kSettingSection, kMouseColorKey, block.MouseColor);
@@ -63,14 +64,21 @@ void SaveConfiguration(const SettingsBlock& block, const ConfigurationFiles& fil
   std::error_code ignored;
   std::filesystem::create_directories(files.ProfileFile(0).parent_path(), ignored);
   for (int i = 0; i < kProfileCount; ++i) {
-    WriteProfileFile(block.Profiles[i], files.ProfileFile(i), files.ansi);
+    saved = WriteProfileFile(block.Profiles[i], files.ProfileFile(i), files.ansi) && saved;
   }
+  RemoveInterruptedSaves(files);
+  return saved;
 }
 
-void WriteConfigInt(const ConfigurationFiles& files, std::u16string_view section,
+bool WriteConfigInt(const ConfigurationFiles& files, std::u16string_view section,
                     std::u16string_view key, std::int32_t value) {
-  UpdateIniFile(files.ConfigIni(), files.ansi,
-                [&](IniDocument& doc) { doc.SetInt(section, key, value); });
+  return UpdateIniFile(files.ConfigIni(), files.ansi,
+                       [&](IniDocument& doc) { doc.SetInt(section, key, value); });
+}
+
+void RemoveInterruptedSaves(const ConfigurationFiles& files) {
+  RemoveStaleTemporaryFiles(files.programFolder);
+  RemoveStaleTemporaryFiles(files.ProfileFile(0).parent_path());
 }
 
 }  // namespace mouse

@@ -38,12 +38,20 @@ inline constexpr std::u16string_view kMouseColorKey = u"MouseColor";
 int LoadConfiguration(SettingsBlock& block, const ConfigurationFiles& files);
 
 // Writes the current profile's pointer values, config.ini's keys and the
-// five profile files. Failures are silent and never leave a damaged file.
-void SaveConfiguration(const SettingsBlock& block, const ConfigurationFiles& files);
+// five profile files, then removes what interrupted saves left behind
+// (RemoveInterruptedSaves). A file that cannot be written is reported (the
+// debugger output) and stays as it was; the others are still written. True
+// when every file was written.
+bool SaveConfiguration(const SettingsBlock& block, const ConfigurationFiles& files);
 
 // Sets one integer key of config.ini, section "Setting" (or another), and
-// keeps every other key.
-void WriteConfigInt(const ConfigurationFiles& files, std::u16string_view section,
+// keeps every other key. False when config.ini could not be written.
+bool WriteConfigInt(const ConfigurationFiles& files, std::u16string_view section,
                     std::u16string_view key, std::int32_t value);
+
+// Removes the stale temporary files of saves that were cut short (the
+// program ended in the middle of one) from the program folder and the
+// configuration folder; see RemoveStaleTemporaryFiles.
+void RemoveInterruptedSaves(const ConfigurationFiles& files);
 
 }  // namespace mouse

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "settings/atomic_file.h"
+#include "settings/shared_file.h"
 
 namespace mouse {
 
@@ -37,11 +38,14 @@ std::u16string DecodeText(std::string_view bytes, const AnsiCodePage& ansi) {
 
 std::optional<std::u16string> ReadTextFile(const std::filesystem::path& path,
                                            const AnsiCodePage& ansi) {
-  const auto bytes = ReadFileBytes(path);
-  if (!bytes) {
+  const FileRead read = ReadSharedFile(path);
+  if (read.status == FileReadStatus::Unavailable) {
+    ReportFileProblem("Could not read (the file is held by another program)", path);
+  }
+  if (read.status != FileReadStatus::Read) {
     return std::nullopt;
   }
-  return DecodeText(*bytes, ansi);
+  return DecodeText(read.bytes, ansi);
 }
 
 bool WriteTextFileAtomically(const std::filesystem::path& path, std::u16string_view text) {
@@ -64,14 +68,22 @@ bool UpdateIniFile(const std::filesystem::path& path, const AnsiCodePage& ansi,
   // earlier's change.
   static std::mutex updating;
   std::lock_guard lock(updating);
-  const auto bytes = ReadFileBytes(path);
-  const std::u16string original = bytes ? DecodeText(*bytes, ansi) : std::u16string();
+  const FileRead read = ReadSharedFile(path);
+  if (read.status == FileReadStatus::Unavailable) {
+    // Another program holds the file (the Windows profile functions do while
+    // they write): writing now would replace every key it holds with the
+    // few this edit sets.
+    ReportFileProblem("Could not save (the file could not be read)", path);
+    return false;
+  }
+  const bool exists = read.status == FileReadStatus::Read;
+  const std::u16string original = exists ? DecodeText(read.bytes, ansi) : std::u16string();
   IniDocument doc = IniDocument::Parse(original);
   edit(doc);
   const std::u16string text = doc.Serialize();
   // A file that already holds exactly this text in our encoding is left
   // untouched: most saves change one profile, not six files.
-  if (bytes && bytes->starts_with(kUtf16LeMark) && text == original) {
+  if (exists && read.bytes.starts_with(kUtf16LeMark) && text == original) {
     return true;
   }
   return WriteTextFileAtomically(path, text);

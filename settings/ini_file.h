@@ -17,7 +17,9 @@
 
 namespace mouse {
 
-// The decoded text of a file; nothing when it cannot be read.
+// The decoded text of a file; nothing when it is missing or cannot be read
+// (it is opened as shared_file.h describes, and a file another program holds
+// is waited for a moment).
 std::optional<std::u16string> ReadTextFile(const std::filesystem::path& path,
                                            const AnsiCodePage& ansi);
 
@@ -31,7 +33,10 @@ bool SaveIniFile(const std::filesystem::path& path, const IniDocument& doc);
 
 // Reads the file just before replacing it and changes only what `edit`
 // changes, so keys another program wrote a moment earlier survive. A file
-// whose text would not change is not written at all.
+// whose text would not change is not written at all. A file that exists but
+// cannot be read (another program holds it without sharing, longer than a
+// moment) is left alone: false, rather than a new file holding only the
+// keys of this edit. False too when the file could not be replaced.
 bool UpdateIniFile(const std::filesystem::path& path, const AnsiCodePage& ansi,
                    const std::function<void(IniDocument&)>& edit);
 

@@ -176,9 +176,9 @@ void ReadProfileFile(ProfileRecord& profile, const std::filesystem::path& path,
   ReadProfile(profile, LoadIniFile(path, ansi));
 }
 
-void WriteProfileFile(const ProfileRecord& profile, const std::filesystem::path& path,
+bool WriteProfileFile(const ProfileRecord& profile, const std::filesystem::path& path,
                       const AnsiCodePage& ansi) {
-  UpdateIniFile(path, ansi, [&profile](IniDocument& doc) { WriteProfile(profile, doc); });
+  return UpdateIniFile(path, ansi, [&profile](IniDocument& doc) { WriteProfile(profile, doc); });
 }
 
 }  // namespace mouse

@@ -42,11 +42,11 @@ void WriteProfile(const ProfileRecord& profile, IniDocument& doc);
 inline constexpr std::u16string_view kProfileSection = u"Setting";
 
 // The file forms; a file that cannot be read fills the profile as an empty
-// one would. Write failures leave the old file whole and are otherwise
-// ignored.
+// one would. A write that fails leaves the old file whole, is reported (see
+// shared_file.h) and gives false.
 void ReadProfileFile(ProfileRecord& profile, const std::filesystem::path& path,
                      const AnsiCodePage& ansi);
-void WriteProfileFile(const ProfileRecord& profile, const std::filesystem::path& path,
+bool WriteProfileFile(const ProfileRecord& profile, const std::filesystem::path& path,
                       const AnsiCodePage& ansi);
 
 }  // namespace mouse

@@ -15,10 +15,8 @@ void HelperTaskHost::SaveConfiguration(const SettingsBlock& block) {
   mouse::SaveConfiguration(block, files_);
 }
 
-void HelperTaskHost::PublishBlock(const SettingsBlock& block) {
-  if (shared_ != nullptr) {
-    shared_->CopyIn(block);
-  }
+bool HelperTaskHost::PublishBlock(const SettingsBlock& block) {
+  return mapping_.Publish(block) != HelperMapping::Published::OtherWriterWaiting;
 }
 
 void HelperTaskHost::WriteFirmwareVersion(int version) {

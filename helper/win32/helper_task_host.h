@@ -6,28 +6,28 @@
 #include <atomic>
 
 #include "device/device_tasks.h"
+#include "helper/helper_mapping.h"
 #include "settings/configuration.h"
-#include "settings/win32/shared_block.h"
 
 namespace mouse::win32 {
 
 class HelperTaskHost final : public DeviceTaskHost {
  public:
-  // `shared` may be null (no mapping); `displayShowsProfile` follows the
-  // display settings, which the window thread re-reads.
-  HelperTaskHost(const ConfigurationFiles& files, SharedBlock* shared,
+  // `displayShowsProfile` follows the display settings, which the window
+  // thread re-reads.
+  HelperTaskHost(const ConfigurationFiles& files, HelperMapping& mapping,
                  const std::atomic<bool>& displayShowsProfile)
-      : files_(files), shared_(shared), displayShowsProfile_(displayShowsProfile) {}
+      : files_(files), mapping_(mapping), displayShowsProfile_(displayShowsProfile) {}
 
   void SaveConfiguration(const SettingsBlock& block) override;
-  void PublishBlock(const SettingsBlock& block) override;
+  bool PublishBlock(const SettingsBlock& block) override;
   void WriteFirmwareVersion(int version) override;
   bool PostToOption(unsigned message) override;
   void ShowProfileOnDisplay(int profile) override;
 
  private:
   const ConfigurationFiles& files_;
-  SharedBlock* shared_;
+  HelperMapping& mapping_;
   const std::atomic<bool>& displayShowsProfile_;
 };
 

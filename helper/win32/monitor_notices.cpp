@@ -2,8 +2,7 @@
 // profiles by the foreground program.
 #include <windows.h>
 
-#include <tlhelp32.h>
-
+#include <iterator>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -23,30 +22,28 @@ namespace mouse::win32 {
 
 namespace {
 
-// The executable name of the process that owns the foreground window;
-// nothing when it cannot be found or read.
+// The executable name (file name and extension) of the process that owns
+// the foreground window; nothing when it cannot be found or read (the
+// processes of other users, for example). One question about one process,
+// not a snapshot of all of them.
 std::optional<std::u16string> ForegroundProgram() {
   DWORD processId = 0;
   GetWindowThreadProcessId(GetForegroundWindow(), &processId);
   if (processId == 0) {
     return std::nullopt;
   }
-  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) {
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+  if (process == nullptr) {
     return std::nullopt;
   }
-  std::optional<std::u16string> name;
-  PROCESSENTRY32W entry{};
-  entry.dwSize = sizeof entry;
-  for (BOOL more = Process32FirstW(snapshot, &entry); more;
-       more = Process32NextW(snapshot, &entry)) {
-    if (entry.th32ProcessID == processId) {
-      name = std::u16string(Utf16(entry.szExeFile));
-      break;
-    }
+  wchar_t path[MAX_PATH * 2];
+  DWORD length = static_cast<DWORD>(std::size(path));
+  const BOOL named = QueryFullProcessImageNameW(process, 0, path, &length);
+  CloseHandle(process);
+  if (!named) {
+    return std::nullopt;
   }
-  CloseHandle(snapshot);
-  return name;
+  return ExecutableName(Utf16(std::wstring_view(path, length)));
 }
 
 }  // namespace
@@ -70,7 +67,7 @@ void CMonitorWnd::CarryOut(const effect::Effects& effects) {
         [this](const auto& e) {
           using E = std::decay_t<decltype(e)>;
           if constexpr (std::is_same_v<E, effect::PublishBlock>) {
-            if (shared_ && shared_->HasView()) shared_->CopyIn(*block_.Snapshot());
+            PublishLater();
           } else if constexpr (std::is_same_v<E, effect::WriteConfig>) {
             UpdateIniFile(files_->ConfigIni(), ansi_,
                           [&](IniDocument& doc) { doc.SetString(e.section, e.key, e.value); });
@@ -78,7 +75,7 @@ void CMonitorWnd::CarryOut(const effect::Effects& effects) {
             WriteCurrentPointerSettings();
             ApplyCurrentPointerSettings();
           } else if constexpr (std::is_same_v<E, effect::PostToOption>) {
-            framework::PostToWindowByTitle(WidePtr(kOptionWindowTitle), e.message);
+            PostToOptionLater(e.message);
           } else if constexpr (std::is_same_v<E, effect::PostToDisplay>) {
             framework::PostToWindowByTitle(WidePtr(kOsdWindowTitle), kMsgOsdShow, e.wParam,
                                            static_cast<LPARAM>(e.lParam));
@@ -106,6 +103,11 @@ void CMonitorWnd::CarryOut(const effect::Effects& effects) {
 }
 
 void CMonitorWnd::ProfileWatch() {
+  // Most users tie no program to a profile: then there is nothing to look
+  // up every two seconds.
+  if (!block_.Modify([](SettingsBlock& b) { return AnyProfileNamesAProgram(b); })) {
+    return;
+  }
   const auto program = ForegroundProgram();
   const auto profile =
       block_.Modify([&](SettingsBlock& b) { return ProfileToSwitchTo(b, program); });
@@ -116,13 +118,11 @@ void CMonitorWnd::ProfileWatch() {
 
 void CMonitorWnd::SwitchProfile(int profile) {
   block_.Modify([&](SettingsBlock& b) { b.CurrentProfile = profile; });
-  if (shared_ && shared_->HasView()) {
-    shared_->CopyIn(*block_.Snapshot());
-  }
+  PublishLater();
   worker_->Post(kTaskSendCurrentProfile, 0);
   WriteCurrentPointerSettings();
   ApplyCurrentPointerSettings();
-  framework::PostToWindowByTitle(WidePtr(kOptionWindowTitle), kMsgProfileChanged);
+  PostToOptionLater(kMsgProfileChanged);
   if (displayShowsProfile_) {
     PostProfileToDisplay(profile);
   }

@@ -12,22 +12,65 @@
 
 namespace mouse::win32 {
 
-bool CMonitorWnd::TakeSharedBlock() {
-  if (!shared_ || !shared_->HasView()) {
-    return false;
+void CMonitorWnd::TakeLater(UINT request, WPARAM wParam) {
+  jobs_->Post([this, request, wParam] {
+    auto block = std::make_unique<SettingsBlock>();
+    const bool copied = mapping_->Take(*block);
+    {
+      std::lock_guard lock(takenMutex_);
+      taken_.push_back({request, wParam, copied, std::move(block)});
+    }
+    Post(kMsgSharedBlockTaken);
+  });
+}
+
+void CMonitorWnd::OnSharedBlockTaken() {
+  TakenBlock taken;
+  {
+    std::lock_guard lock(takenMutex_);
+    if (taken_.empty()) {
+      return;
+    }
+    taken = std::move(taken_.front());
+    taken_.pop_front();
   }
-  auto taken = std::make_unique<SettingsBlock>();
   // The shared block may come from any program: only a valid one is used.
-  if (!shared_->CopyOut(*taken) || !IsValidSharedBlock(*taken)) {
-    return false;
+  const SettingsBlock* block =
+      taken.copied && IsValidSharedBlock(*taken.block) ? taken.block.get() : nullptr;
+  if (taken.request == kMsgApplySettings) {
+    ContinueApply(taken.wParam, block, taken.copied);
+  } else {
+    ContinueCopy(taken.request == kMsgCopyAndApplyPointer, block);
   }
-  block_.Modify([&](SettingsBlock& b) { b = *taken; });
-  return true;
+}
+
+void CMonitorWnd::PublishLater() {
+  // The block as it is when the job runs: publishes queued behind a take
+  // carry what the take brought.
+  jobs_->Post([this] { mapping_->Publish(*block_.Snapshot()); });
+}
+
+void CMonitorWnd::PostToOptionLater(UINT message) {
+  // After the publishes queued before it, so Option finds the block they
+  // carry when it looks.
+  jobs_->Post([message] { framework::PostToWindowByTitle(WidePtr(kOptionWindowTitle), message); });
 }
 
 void CMonitorWnd::OnApplyAllSetting(WPARAM restoredDefaults) {
-  const bool taken = TakeSharedBlock();
-  if (taken) {
+  TakeLater(kMsgApplySettings, restoredDefaults);
+}
+
+void CMonitorWnd::ContinueApply(WPARAM restoredDefaults, const SettingsBlock* taken, bool copied) {
+  if (!copied) {
+    // Another program held the block mutex too long: nothing is applied,
+    // as when the copy is skipped, and Option still hears that the apply
+    // is over.
+    framework::DebugPrint(L"OnApplyAllSetting: the shared block stayed locked, nothing applied\n");
+  }
+  if (taken != nullptr) {
+    const bool send = state_.connectionState == kConnected;
+    block_.TakeApply(*taken, send);
+    PublishLater();
     ApplyCurrentPointerSettings();
     ReloadOsdSettings();
     if (HWND display = framework::FindWindowByTitle(WidePtr(kOsdWindowTitle))) {
@@ -35,19 +78,31 @@ void CMonitorWnd::OnApplyAllSetting(WPARAM restoredDefaults) {
           (static_cast<std::uint32_t>(osd_.DisplayTime) << 16) | osd_.DisplayOpacity);
       PostMessageW(display, kMsgOsdSettings, 0, words);
     }
-    if (state_.connectionState == kConnected &&
-        worker_->Post(kTaskApplyChanges, static_cast<int>(restoredDefaults))) {
-      return;  // the task tells Option when it is done
+    if (send) {
+      if (worker_->Post(kTaskApplyChanges, static_cast<int>(restoredDefaults))) {
+        return;  // the task tells Option when it is done
+      }
+      block_.FinishApply();
     }
   }
-  if (!framework::PostToWindowByTitle(WidePtr(kOptionWindowTitle), kMsgApplyDone)) {
-    framework::DebugPrint(L"OnApplyAllSetting Don't find Mirt Option Dialog\n");
-  }
-  framework::DebugPrint(L"OnApplyAllSetting  Send Enable OK/Apply Button\n");
+  jobs_->Post([] {
+    if (!framework::PostToWindowByTitle(WidePtr(kOptionWindowTitle), kMsgApplyDone)) {
+      framework::DebugPrint(L"OnApplyAllSetting Don't find Mirt Option Dialog\n");
+    }
+    framework::DebugPrint(L"OnApplyAllSetting  Send Enable OK/Apply Button\n");
+  });
 }
 
 void CMonitorWnd::OnCopyRequest(bool applyPointer) {
-  if (TakeSharedBlock() && applyPointer) {
+  TakeLater(applyPointer ? kMsgCopyAndApplyPointer : kMsgCopySharedBlock, 0);
+}
+
+void CMonitorWnd::ContinueCopy(bool applyPointer, const SettingsBlock* taken) {
+  if (taken == nullptr) {
+    return;
+  }
+  block_.Modify([&](SettingsBlock& b) { b = *taken; });
+  if (applyPointer) {
     ApplyCurrentPointerSettings();
   }
 }
@@ -79,6 +134,8 @@ void CMonitorWnd::OnRemoval() {
     return;
   }
   worker_->AbortForRemoval();
+  // Queued applies will not run: their fields are the read-back's again.
+  block_.DropApplies();
   hid_->CloseFeatureDevice();
   tray_.Remove();
   KillTimer(kProfileWatchTimer);

@@ -83,6 +83,8 @@ bool CMonitorWnd::OnCreate(const CREATESTRUCTW&) {
   language_.reset(LoadLibraryW((programFolder_ / "Lang.dll").c_str()));
   files_ =
       std::make_unique<ConfigurationFiles>(ConfigurationFiles{programFolder_, ansi_, pointers_});
+  // Saves cut short when a program was ended in the middle of one.
+  RemoveInterruptedSaves(*files_);
 
   wtsapi_.reset(LoadLibraryW(L"wtsapi32.dll"));
   RegisterSessionNotification(kSessionAttempts);
@@ -105,14 +107,15 @@ bool CMonitorWnd::OnCreate(const CREATESTRUCTW&) {
     // Another Helper owns the shared block.
     return false;
   }
-  if (shared_->HasView()) {
-    shared_->CopyIn(*block_.Snapshot());
-  }
+  // Another program holding the block mutex must not hold Helper up.
+  shared_->SetWaitLimit(kBlockWaitLimitMs);
+  mapping_ = std::make_unique<HelperMapping>(shared_->HasView() ? shared_.get() : nullptr);
+  jobs_ = std::make_unique<JobQueue>();
+  PublishLater();
 
   workerLink_ = std::make_unique<DeviceLink>(*hid_, clock_, state_.abortFlag, ansi_, &Log());
   windowLink_ = std::make_unique<DeviceLink>(*hid_, clock_, state_.abortFlag, ansi_, &Log());
-  taskHost_ = std::make_unique<HelperTaskHost>(
-      *files_, shared_->HasView() ? shared_.get() : nullptr, displayShowsProfile_);
+  taskHost_ = std::make_unique<HelperTaskHost>(*files_, *mapping_, displayShowsProfile_);
   tasks_ = std::make_unique<DeviceTasks>(*workerLink_, block_, *taskHost_, &Log());
   worker_ = std::make_unique<DeviceWorker>(
       state_, [this](int task, int parameter) { tasks_->Run(task, parameter); });
@@ -182,6 +185,13 @@ void CMonitorWnd::OnDestroy() {
 
 void CMonitorWnd::ShutDown() {
   started_ = false;
+  // The worker stops first (its running task is abandoned at its next wait)
+  // so that nothing it still sends can follow the report below, and the two
+  // threads never address the mouse at once.
+  worker_->Quit();
+  jobs_->Stop();
+  // The flag was for the worker's task; the poll below must not see it.
+  state_.abortFlag = 0;
   // Tell the mouse that the host software is gone.
   if (windowLink_) {
     windowLink_->SendHostPresence(false);
@@ -194,10 +204,6 @@ void CMonitorWnd::ShutDown() {
   for (const char16_t* applet : kAppletWindowTitles) {
     framework::PostToWindowByTitle(WidePtr(applet), WM_CLOSE);
   }
-  if (state_.workerBusy == 1) {
-    state_.abortFlag = 1;
-  }
-  worker_->Quit();
   hid_->CloseDevMonitor();
   hid_->CloseFeatureDevice();
   if (wtsapi_) {
@@ -223,6 +229,9 @@ LRESULT CMonitorWnd::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case kMsgCopyAndApplyPointer:
       OnCopyRequest(true);
+      return 0;
+    case kMsgSharedBlockTaken:
+      OnSharedBlockTaken();
       return 0;
     case kMsgDeviceNotice:
       OnDeviceNotice(MakeDeviceNotice(wParam, lParam));

@@ -8,8 +8,10 @@
 #include <windows.h>
 
 #include <atomic>
+#include <deque>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 
 #include "device/clock.h"
 #include "device/device_link.h"
@@ -20,6 +22,8 @@
 #include "framework/com.h"
 #include "framework/handles.h"
 #include "framework/window.h"
+#include "helper/helper_mapping.h"
+#include "helper/job_queue.h"
 #include "helper/notice_effects.h"
 #include "helper/notice_handling.h"
 #include "helper/win32/helper_task_host.h"
@@ -60,10 +64,17 @@ class CMonitorWnd final : public framework::Window {
   void ShowTrayMenu();
   void OnCustomizer();
 
-  // Synchronisation with Option and the mouse.
+  // Synchronisation with Option and the mouse. Every copy to and from the
+  // shared block runs on jobs_, never on the window thread; a take comes
+  // back as kMsgSharedBlockTaken.
   void OnApplyAllSetting(WPARAM restoredDefaults);
   void OnCopyRequest(bool applyPointer);
-  bool TakeSharedBlock();
+  void TakeLater(UINT request, WPARAM wParam);
+  void OnSharedBlockTaken();
+  void ContinueApply(WPARAM restoredDefaults, const SettingsBlock* taken, bool copied);
+  void ContinueCopy(bool applyPointer, const SettingsBlock* taken);
+  void PublishLater();
+  void PostToOptionLater(UINT message);
   void OnArrival();
   void OnRemoval();
   void WriteDeviceKey(int value);
@@ -97,6 +108,17 @@ class CMonitorWnd final : public framework::Window {
   OsdSettings osd_{};
   std::atomic<bool> displayShowsProfile_{false};
   std::unique_ptr<SharedBlock> shared_;
+  std::unique_ptr<HelperMapping> mapping_;
+  std::unique_ptr<JobQueue> jobs_;
+  // Blocks taken from the shared block by jobs_, for the window thread.
+  struct TakenBlock {
+    UINT request;  // the message that asked for the take
+    WPARAM wParam;
+    bool copied;
+    std::unique_ptr<SettingsBlock> block;
+  };
+  std::mutex takenMutex_;
+  std::deque<TakenBlock> taken_;
   std::unique_ptr<HidgateLibrary> hid_;
   WorkerState state_;
   SteadyClock clock_;
@@ -117,6 +139,11 @@ inline constexpr UINT_PTR kProfileWatchTimer = 500;
 inline constexpr UINT_PTR kReadBackTimer = 502;
 inline constexpr UINT_PTR kArrivalTimer = 503;
 inline constexpr UINT_PTR kSessionRetryTimer = 504;
+
+// A copy from the shared block, taken by the job thread, is ready.
+inline constexpr UINT kMsgSharedBlockTaken = WM_APP + 1;
+// How long a copy waits for the block mutex, which another program may hold.
+inline constexpr DWORD kBlockWaitLimitMs = 5000;
 
 inline constexpr UINT kProfileWatchPeriodMs = 2000;
 inline constexpr UINT kReadBackDelayMs = 200;

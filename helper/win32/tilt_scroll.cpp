@@ -44,7 +44,8 @@ void ClickScrollBarCorner(HWND target, int direction, int repeat, POINT back) {
 
 }  // namespace
 
-void TiltScroll(int direction, int repeat) {
+void TiltScroll(int direction, int tiltSpeed) {
+  const int repeat = TiltRepeatCount(tiltSpeed);
   POINT cursor{};
   if (!GetCursorPos(&cursor)) {
     return;

@@ -8,8 +8,8 @@
 
 namespace mouse::win32 {
 
-bool AcquireMutex(HANDLE mutex) {
-  const DWORD result = WaitForSingleObject(mutex, INFINITE);
+bool AcquireMutex(HANDLE mutex, DWORD limit) {
+  const DWORD result = WaitForSingleObject(mutex, limit);
   // An abandoned mutex is owned by the waiter: it must be released like any
   // other, or every later copy in both programs would block for ever. The
   // block may be half-copied then; whoever uses it validates it first.
@@ -68,7 +68,7 @@ std::unique_ptr<SharedBlock> SharedBlock::Open(bool* viewFailed) {
 }
 
 bool SharedBlock::CopyUnderMutex(void* destination, const void* source) {
-  if (view_ == nullptr || mutex_ == nullptr || !AcquireMutex(mutex_)) {
+  if (view_ == nullptr || mutex_ == nullptr || !AcquireMutex(mutex_, waitLimit_)) {
     return false;
   }
   std::memcpy(destination, source, sizeof(SettingsBlock));
@@ -79,5 +79,14 @@ bool SharedBlock::CopyUnderMutex(void* destination, const void* source) {
 bool SharedBlock::CopyOut(SettingsBlock& block) { return CopyUnderMutex(&block, view_); }
 
 bool SharedBlock::CopyIn(const SettingsBlock& block) { return CopyUnderMutex(view_, &block); }
+
+bool SharedBlock::Update(const std::function<bool(SettingsBlock& shared)>& change) {
+  if (view_ == nullptr || mutex_ == nullptr || !AcquireMutex(mutex_, waitLimit_)) {
+    return false;
+  }
+  change(*static_cast<SettingsBlock*>(view_));
+  ReleaseMutex(mutex_);
+  return true;
+}
 
 }  // namespace mouse::win32

@@ -31,6 +31,12 @@ class SharedBlock final : public SharedBlockView {
   bool HasView() const { return view_ != nullptr; }
   bool CopyOut(SettingsBlock& block) override;
   bool CopyIn(const SettingsBlock& block) override;
+  bool Update(const std::function<bool(SettingsBlock& shared)>& change) override;
+
+  // How long a copy waits for the block mutex before it is skipped; no
+  // limit unless set. Helper limits it: another program holding the mutex
+  // must not hold Helper up.
+  void SetWaitLimit(DWORD milliseconds) { waitLimit_ = milliseconds; }
 
  private:
   SharedBlock(HANDLE mutex, HANDLE mapping, void* view);
@@ -39,11 +45,12 @@ class SharedBlock final : public SharedBlockView {
   HANDLE mutex_;
   HANDLE mapping_;
   void* view_;
+  DWORD waitLimit_ = INFINITE;
 };
 
-// Waits for a mutex without time limit. True when the caller now owns it:
-// after a normal wait and also when its previous owner ended without
-// releasing it (the caller owns it then, and must release it).
-bool AcquireMutex(HANDLE mutex);
+// Waits for a mutex, `limit` ms at most (no limit by default). True when the
+// caller now owns it: after a normal wait and also when its previous owner
+// ended without releasing it (the caller owns it then, and must release it).
+bool AcquireMutex(HANDLE mutex, DWORD limit = INFINITE);
 
 }  // namespace mouse::win32

@@ -1,6 +1,7 @@
 // A DeviceTaskHost that records what the tasks hand to Helper.
 #pragma once
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -14,10 +15,16 @@ class RecordingTaskHost final : public DeviceTaskHost {
   void SaveConfiguration(const SettingsBlock& block) override {
     std::lock_guard lock(mutex_);
     saved.push_back(block.CurrentProfile);
+    lastSaved = std::make_shared<SettingsBlock>(block);
   }
-  void PublishBlock(const SettingsBlock& block) override {
+  bool PublishBlock(const SettingsBlock& block) override {
     std::lock_guard lock(mutex_);
+    if (!publishAccepted) {
+      return false;
+    }
     published.push_back(block.CurrentProfile);
+    lastPublished = std::make_shared<SettingsBlock>(block);
+    return true;
   }
   void WriteFirmwareVersion(int version) override {
     std::lock_guard lock(mutex_);
@@ -39,6 +46,11 @@ class RecordingTaskHost final : public DeviceTaskHost {
   }
 
   bool optionOpen = true;
+  // False: the shared block holds another program's block (see
+  // DeviceTaskHost::PublishBlock).
+  bool publishAccepted = true;
+  std::shared_ptr<const SettingsBlock> lastSaved;
+  std::shared_ptr<const SettingsBlock> lastPublished;
   std::vector<int> saved;
   std::vector<int> published;
   std::vector<int> firmwareVersions;

@@ -49,6 +49,17 @@ TEST(ButtonMapReport, OnlyAKeyStrokeCarriesModifiersAndKey) {
   EXPECT_EQ(r[5 + 21], 0);
 }
 
+TEST(ButtonMapReport, ACodeTheMouseDoesNotKnowIsSentAsTheSlotsDefault) {
+  ProfileRecord p = DefaultProfile();
+  p.MacroKeyInfo[2].FunctionCode = 200;
+  p.MacroKeyInfo[9].FunctionCode = 45;
+  p.MacroKeyInfo[10].FunctionCode = 44;  // the highest code the mouse knows
+  const auto r = BuildButtonMapReport(p, 0);
+  EXPECT_EQ(r[3 + 3 * 2], DefaultCode(2));
+  EXPECT_EQ(r[3 + 3 * 9], DefaultCode(9));
+  EXPECT_EQ(r[3 + 3 * 10], 44);
+}
+
 TEST(ButtonMapReport, ReadingAKeyStrokeReplacesTheRecordsKeyAndName) {
   ProfileRecord p = DefaultProfile();
   MacroKeyInfo& record = p.MacroKeyInfo[4];

@@ -156,6 +156,37 @@ TEST_F(DeviceLinkTest, AbortableWaitSleepsWholeStepsAndReportsAnAbort) {
   ExpectOnlySteps(4);
 }
 
+// A clock on which every sleep wakes up `lateMs` late, as real sleeps do
+// on a loaded machine.
+class LateClock final : public Clock {
+ public:
+  explicit LateClock(int lateMs) : lateMs_(lateMs) {}
+  std::int64_t NowMs() const override { return now_; }
+  void SleepMs(int milliseconds) override {
+    sleeps.push_back(milliseconds);
+    now_ += milliseconds + lateMs_;
+  }
+  std::vector<int> sleeps;
+
+ private:
+  int lateMs_;
+  std::int64_t now_ = 0;
+};
+
+TEST(DeviceLinkWait, LateWakeUpsDoNotAddUpOverAWait) {
+  LateClock clock(7);
+  std::atomic<int> abortFlag{0};
+  CodePage1252 codePage;
+  FakeHidLink hid{clock};
+  DeviceLink link{hid, clock, abortFlag, codePage};
+  ASSERT_TRUE(link.Wait(1000));
+  // Ten steps that each woke 7 ms late would end at 1070 ms.
+  EXPECT_EQ(clock.NowMs(), 1000 + 7) << "only the last wake-up is late";
+  for (int sleep : clock.sleeps) {
+    EXPECT_LE(sleep, 100) << "the abort flag is looked at every 100 ms at the least";
+  }
+}
+
 // --- commands ------------------------------------------------------------
 
 struct CommandCase {
@@ -235,14 +266,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DeviceLinkTest, CommandsCarryTheirProfileAndValues) {
   hid.AlwaysStatus(kStatusDone);
   block.CurrentProfile = 3;
-  block.Profiles[3].OTGSpeed = 0x117;
+  block.Profiles[3].OTGSpeed = 0x47;
   ASSERT_TRUE(link.SendOtg(block));
   ASSERT_TRUE(link.SendProfileSelect(4));
   ASSERT_TRUE(link.SendHostPresence(false));
   ASSERT_TRUE(link.SendProfileSettings(block, 3));
   const auto sent = hid.Sent();
   ASSERT_EQ(sent.size(), 4u);
-  EXPECT_EQ(sent[0].bytes, (std::vector<std::uint8_t>{0x08, 0x06, 0x17, 0x03, 0x09, 0x00}));
+  EXPECT_EQ(sent[0].bytes, (std::vector<std::uint8_t>{0x08, 0x06, 0x47, 0x03, 0x09, 0x00}));
   EXPECT_EQ(sent[1].bytes, (std::vector<std::uint8_t>{0x05, 0x03, 0x04}));
   EXPECT_EQ(sent[2].bytes, (std::vector<std::uint8_t>{0x0E, 0x03, 0x00}));
   EXPECT_EQ(sent[3].bytes, Bytes(BuildProfileSettingsReport(block.Profiles[3], 3)));

@@ -54,7 +54,12 @@ TEST(ProfileSettingsReport, CpiLevelsAreScaledAndLimitedToOneTo56) {
       {40, 20, 56},
       {28, 20, 56},
       {27, 20, 54},
-      {-5, 10, 1},
+      // A missing level reads -1: a negative quotient is the highest level,
+      // a quotient truncated to 0 the lowest.
+      {-1, 10, 56},
+      {-5, 10, 56},
+      {-0x7FFFFFFF, 20, 56},
+      {-1, 1, 1},
       // Values past 255 are still the highest level, never a wrapped low one.
       {128, 20, 56},
       {300, 10, 56},
@@ -95,6 +100,48 @@ TEST(ProfileSettingsReport, FlagsIndicatorsAndLowBytesAreSentAsTheMouseWantsThem
   EXPECT_EQ(r[23], 3);
   EXPECT_EQ(r[16], 3);
   EXPECT_EQ(r[24], 0);
+}
+
+// A block can hold values the mouse does not accept (an edited profile
+// file, another program writing the shared block): they are sent as the
+// nearest value the mouse accepts, never as a stray low byte.
+struct RangeCase {
+  const char* field;
+  std::int32_t ProfileRecord::*member;
+  std::int32_t value;
+  std::size_t byte;
+  std::uint8_t sent;
+};
+
+TEST(ProfileSettingsReport, ValuesOutOfRangeAreSentAtTheNearestEnd) {
+  using P = ProfileRecord;
+  const RangeCase cases[] = {
+      {"Sensitivity_X", &P::Sensitivity_X, 0, 3, 1},
+      {"Sensitivity_X", &P::Sensitivity_X, -3, 3, 1},
+      {"Sensitivity_X", &P::Sensitivity_X, 21, 3, 20},
+      {"Sensitivity_Y", &P::Sensitivity_Y, 300, 4, 20},  // its low byte would be 44
+      {"Sensitivity_Y", &P::Sensitivity_Y, 20, 4, 20},
+      {"CpiStep", &P::CpiStep, 9, 16, 4},
+      {"CpiStep", &P::CpiStep, -1, 16, 0},
+      {"CpiStep", &P::CpiStep, 4, 16, 4},
+      {"PollingRate", &P::PollingRate, 7, 23, 3},
+      {"PollingRate", &P::PollingRate, -2, 23, 0},
+      {"PollingRate", &P::PollingRate, 0, 23, 0},
+  };
+  for (const RangeCase& c : cases) {
+    ProfileRecord p = DefaultProfile(0);
+    p.*c.member = c.value;
+    EXPECT_EQ(BuildProfileSettingsReport(p, 0)[c.byte], c.sent) << c.field << " " << c.value;
+  }
+}
+
+TEST(ProfileSettingsReport, LevelsAreScaledByTheSensitivitySent) {
+  ProfileRecord p = DefaultProfile(0);
+  p.Sensitivity_X = 300;  // sent as 20: level 9 goes as 18, not as 9 x 300 / 10
+  p.Sensitivity_Y = 0;    // sent as 1: level 27 goes as 2
+  const auto r = BuildProfileSettingsReport(p, 0);
+  EXPECT_EQ(r[6], 18);
+  EXPECT_EQ(r[13], 2);
 }
 
 struct ColorCase {

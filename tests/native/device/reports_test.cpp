@@ -23,6 +23,12 @@ TEST(Reports, SmallCommandsAreFramedWithIdAndLength) {
   EXPECT_EQ(Bytes(BuildProfileSelectReport(2)), (std::vector<std::uint8_t>{0x05, 0x03, 0x02}));
   EXPECT_EQ(Bytes(BuildOtgReport(0x1FF)),
             (std::vector<std::uint8_t>{0x08, 0x06, 0xFF, 0x03, 0x09, 0x00}));
+  // OTGSpeed is sent within 2..255.
+  EXPECT_EQ(Bytes(BuildOtgReport(300)),
+            (std::vector<std::uint8_t>{0x08, 0x06, 0xFF, 0x03, 0x09, 0x00}));
+  EXPECT_EQ(BuildOtgReport(1)[2], 2);
+  EXPECT_EQ(BuildOtgReport(-4)[2], 2);
+  EXPECT_EQ(BuildOtgReport(40)[2], 40);
   EXPECT_EQ(Bytes(BuildHostPresenceReport(true)), (std::vector<std::uint8_t>{0x0E, 0x03, 0x01}));
   EXPECT_EQ(Bytes(BuildHostPresenceReport(false)), (std::vector<std::uint8_t>{0x0E, 0x03, 0x00}));
 }

@@ -39,6 +39,14 @@ TEST_F(ProgramMatchTest, TheLowestProfileWinsAndBlanksNeverMatch) {
   EXPECT_EQ(ProfileForProgram(block, u""), std::nullopt);
 }
 
+TEST_F(ProgramMatchTest, TheForegroundMattersOnlyWhenAProfileNamesAProgram) {
+  EXPECT_FALSE(AnyProfileNamesAProgram(block)) << "the factory state names none";
+  Name(2, u" \t ");
+  EXPECT_FALSE(AnyProfileNamesAProgram(block));
+  Name(4, u"C:\\a\\shooter.exe");
+  EXPECT_TRUE(AnyProfileNamesAProgram(block));
+}
+
 TEST_F(ProgramMatchTest, SwitchesOnlyToAnotherProfile) {
   Name(3, u"C:\\Games\\Arena\\ARENA.EXE ");
   block.CurrentProfile = 0;

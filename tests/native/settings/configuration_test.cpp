@@ -153,5 +153,40 @@ TEST_F(ConfigurationTest, WriteConfigIntTouchesOneKey) {
   EXPECT_EQ(config.GetInt(u"Setting", u"MouseType", -9), 7);
 }
 
+TEST_F(ConfigurationTest, SavingRemovesWhatInterruptedSavesLeftBehind) {
+  using std::chrono::hours;
+  using std::chrono::seconds;
+  struct Leftover {
+    std::filesystem::path path;
+    std::filesystem::file_time_type::duration age;
+    bool removed;
+  };
+  const Leftover leftovers[] = {
+      {folder / "config.ini.~4811.tmp", hours(2), true},
+      {folder / "config" / "Default3.gmp.~77.tmp", seconds(90), true},
+      {folder / "sequence.dat.~1.tmp", hours(30), true},  // any file of ours
+      // Perhaps a save that another program is making right now.
+      {folder / "config.ini.~4812.tmp", seconds(5), false},
+      // Not of our naming.
+      {folder / "notes.tmp", hours(2), false},
+      {folder / "config.ini.~12a.tmp", hours(2), false},
+      {folder / ".~5.tmp", hours(2), false},
+      {folder / "config" / "Default0.gmp.~.tmp", hours(2), false},
+  };
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (const Leftover& leftover : leftovers) {
+    testing::WriteBytes(leftover.path, "left");
+    std::filesystem::last_write_time(leftover.path, now - leftover.age);
+  }
+  SettingsBlock block;
+  InitBlock(block);
+  ResetAllDefaults(block);
+  EXPECT_TRUE(SaveConfiguration(block, files));
+  for (const Leftover& leftover : leftovers) {
+    EXPECT_EQ(std::filesystem::exists(leftover.path), !leftover.removed)
+        << leftover.path.filename();
+  }
+}
+
 }  // namespace
 }  // namespace mouse

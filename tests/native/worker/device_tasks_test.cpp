@@ -6,6 +6,7 @@
 #include "device/data_block.h"
 #include "recording_task_host.h"
 #include "settings/coordination.h"
+#include "settings/fixed_text.h"
 
 namespace mouse {
 namespace {
@@ -132,6 +133,27 @@ TEST_F(ApplyTest, SendCurrentProfile) {
   EXPECT_EQ(host.displayed, std::vector<int>{4});
 }
 
+TEST_F(ApplyTest, AnAbandonedReadBackDoesNotSayTheHostIsPresent) {
+  hid.Always(kProfileSelectReportId, {kProfileSelectReportId, 3, 1});
+  // Helper ends (or the mouse goes) a second into the read-back.
+  clock.afterSleep = [this](int sleep) {
+    if (sleep == 10) abortFlag = 1;
+  };
+  tasks.Run(kTaskReadAll, 0);
+  for (const auto& sent : hid.Sent()) {
+    EXPECT_NE(sent.bytes[0], kHostPresenceReportId)
+        << "an ending Helper's last presence report must be its own 'gone'";
+  }
+  ASSERT_FALSE(hid.Reads().empty());
+
+  // Not abandoned, it says so whatever the read-back gave.
+  abortFlag = 0;
+  clock.afterSleep = nullptr;
+  tasks.Run(kTaskReadAll, 0);
+  ASSERT_FALSE(hid.Sent().empty());
+  EXPECT_EQ(hid.Sent().back().bytes, (std::vector<std::uint8_t>{kHostPresenceReportId, 3, 1}));
+}
+
 TEST(GuardedBlock, CommitsOnlyWhatTheExchangeChanged) {
   GuardedBlock block;
   block.Modify([](SettingsBlock& b) { ResetAllDefaults(b); });
@@ -144,6 +166,30 @@ TEST(GuardedBlock, CommitsOnlyWhatTheExchangeChanged) {
   const auto result = block.Snapshot();
   EXPECT_EQ(result->Profiles[1].Sensitivity_X, 17);
   EXPECT_EQ(result->Profiles[1].CpiStep, 4);
+}
+
+TEST(GuardedBlock, AFieldBothThreadsChangedHoldsOneOfTheirValuesNeverAMix) {
+  GuardedBlock block;
+  block.Modify([](SettingsBlock& b) {
+    ResetAllDefaults(b);
+    b.Profiles[0].OTGSpeed = 0x01010101;
+    SetFixedText(b.Profiles[0].MacroKeyInfo[4].MacroName, u"AB");
+  });
+  const auto before = block.Snapshot();
+  auto after = std::make_unique<SettingsBlock>(*before);
+  // The worker's exchange changes the high bytes of a number and the second
+  // character of a name...
+  after->Profiles[0].OTGSpeed = 0x02020101;
+  SetFixedText(after->Profiles[0].MacroKeyInfo[4].MacroName, u"AC");
+  // ...while the window thread changes the low bytes and the first one.
+  block.Modify([](SettingsBlock& b) {
+    b.Profiles[0].OTGSpeed = 0x01010303;
+    SetFixedText(b.Profiles[0].MacroKeyInfo[4].MacroName, u"XB");
+  });
+  block.CommitChanges(*before, *after);
+  const auto result = block.Snapshot();
+  EXPECT_EQ(result->Profiles[0].OTGSpeed, 0x02020101);
+  EXPECT_EQ(std::u16string(FixedText(result->Profiles[0].MacroKeyInfo[4].MacroName)), u"AC");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <future>
+#include <thread>
 #include <vector>
 
 namespace mouse {
@@ -94,6 +95,34 @@ TEST(DeviceWorker, RemovalAbortsTheRunningTaskAndDropsTheQueue) {
   EXPECT_EQ(abortSeenByTask, 1);
   EXPECT_EQ(runner.Ran(), (std::vector<std::pair<int, int>>{{1, 0}}));
   EXPECT_EQ(state.workerBusy, 0);
+}
+
+TEST(DeviceWorker, QuitAbandonsTheRunningTaskAndDropsTheQueue) {
+  WorkerState state;
+  state.connectionState = kConnected;
+  Runner runner;
+  std::promise<void> release;
+  runner.release = release.get_future().share();
+  runner.holdTask = 2;
+  std::atomic<int> abortSeenByTask{-1};
+  DeviceWorker worker(state, [&](int t, int p) {
+    runner(t, p);
+    if (t == 2) abortSeenByTask = state.abortFlag.load();
+  });
+  worker.Start();
+  auto started = runner.started.get_future();
+  worker.Post(2, 0);
+  ASSERT_EQ(started.wait_for(5s), std::future_status::ready);
+  worker.Post(3, 0);
+  // Quit returns only once the task has ended: let it end a moment later.
+  std::thread letGo([&] {
+    std::this_thread::sleep_for(50ms);
+    release.set_value();
+  });
+  worker.Quit();
+  letGo.join();
+  EXPECT_EQ(abortSeenByTask, 1) << "the running task sees the abort flag";
+  EXPECT_EQ(runner.Ran(), (std::vector<std::pair<int, int>>{{2, 0}}));
 }
 
 TEST(DeviceWorker, RemovalWhileIdleLeavesTheAbortFlagDown) {

@@ -88,6 +88,19 @@ TEST(HelperSystem, ReadsTheMouseBackAtStartAndSaysGoodbyeAtExit) {
   EXPECT_EQ(MouseState(system), "plugged, host software absent");
 }
 
+TEST(HelperSystem, EndingDuringTheReadBackLeavesTheMouseWithoutHost) {
+  SystemRun system;
+  ASSERT_TRUE(system.Mouse().Start());
+  ASSERT_TRUE(system.StartHelper());
+  // The read-back starts 200 ms after Helper and takes about fifteen seconds.
+  PumpMessages(2500);
+  PostMessageW(system.HelperWindow(), WM_COMMAND, kCommandExit, 0);
+  ASSERT_TRUE(system.WaitForHelperExit(15000));
+  PumpMessages(500);
+  EXPECT_EQ(MouseState(system), "plugged, host software absent")
+      << "the abandoned read-back must not say 'present' after Helper said 'gone'";
+}
+
 TEST(HelperSystem, AppliesOptionsChangesAndFollowsThePlug) {
   SystemRun system;
   ASSERT_TRUE(system.Mouse().Start());

@@ -71,6 +71,20 @@ TEST_F(TiltScrollTest, AListViewScrollsItselfTiltSpeedTimes) {
   EXPECT_EQ(list.scrolls, (std::vector<WPARAM>{SB_LINERIGHT, SB_LINERIGHT, SB_LINERIGHT}));
 }
 
+TEST_F(TiltScrollTest, ATiltSpeedOutsideOneToEightIsTakenAsTheNearest) {
+  ScrollingListView list(frame_->hwnd());
+  PointAt(list.hwnd());
+  // An edited profile file can hold any number; one step must never flood
+  // the window (or hold up Helper) with it.
+  TiltScroll(-1, 5000);
+  PumpMessages(100);
+  EXPECT_EQ(list.scrolls.size(), 8u);
+  list.scrolls.clear();
+  TiltScroll(+1, -7);
+  PumpMessages(100);
+  EXPECT_EQ(list.scrolls, std::vector<WPARAM>{SB_LINELEFT});
+}
+
 TEST_F(TiltScrollTest, AMozillaWindowGetsArrowKeysThroughItsParent) {
   RecordingWindow page(L"MozillaWindowClass", L"", kChildStyle, 10, 10, 300, 200, frame_->hwnd());
   PointAt(page.hwnd());

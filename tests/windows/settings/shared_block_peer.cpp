@@ -3,6 +3,7 @@
 //   peer read <file>       writes "<CurrentProfile> <name of profile 0 in UTF-8>" to <file>
 //   peer write <profile>   sets CurrentProfile and the name of profile 0 ("peer")
 //   peer abandon           takes the block mutex and ends without releasing it
+//   peer hold <ms>         takes the block mutex and keeps it for <ms>
 #include <windows.h>
 
 #include <cstdio>
@@ -20,10 +21,15 @@ using namespace mouse;
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2) return 2;
   const std::wstring mode = argv[1];
-  if (mode == L"abandon") {
+  if (mode == L"abandon" || (mode == L"hold" && argc == 3)) {
     HANDLE mutex = OpenMutexW(MUTEX_ALL_ACCESS, FALSE, win32::WidePtr(kBlockMutex));
     if (mutex == nullptr || WaitForSingleObject(mutex, 5000) != WAIT_OBJECT_0) return 3;
-    ExitProcess(0);  // ends while owning the mutex
+    if (mode == L"abandon") {
+      ExitProcess(0);  // ends while owning the mutex
+    }
+    Sleep(static_cast<DWORD>(std::wcstol(argv[2], nullptr, 10)));
+    ReleaseMutex(mutex);
+    return 0;
   }
   auto shared = win32::SharedBlock::Open();
   if (!shared) return 4;
