@@ -108,4 +108,19 @@ class OffscreenBuffer {
   int height_;
 };
 
+// Answers WM_PAINT the flicker-free way: `draw(dc, client)` paints the whole
+// client area into an off-screen bitmap, which is then copied in one step.
+template <typename Draw>
+void PaintClientOffscreen(HWND window, Draw&& draw) {
+  PaintDC paint(window);
+  RECT client{};
+  GetClientRect(window, &client);
+  OffscreenBuffer buffer(paint, client.right, client.bottom);
+  if (!buffer.valid()) {
+    return;
+  }
+  draw(buffer.dc(), client);
+  buffer.CopyTo(paint);
+}
+
 }  // namespace framework

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "fuzz_check.h"
+#include "fuzz_file_text.h"
 #include "option/buttons/macro_library_file.h"
 #include "settings/text_encoding.h"
 
@@ -29,21 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) {
     return 0;
   }
-  // The first byte picks how the rest is read as text, as the file reader
-  // does: UTF-16LE, UTF-8 or the ANSI code page.
-  const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-  std::u16string text;
-  switch (data[0] % 3) {
-    case 0:
-      text = FromUtf16LeBytes(bytes);
-      break;
-    case 1:
-      text = FromUtf8(bytes);
-      break;
-    default:
-      text = CodePage1252().Decode(bytes);
-      break;
-  }
+  const std::u16string text = FuzzFileText(data, size);
 
   const std::vector<MacroLibraryEntry> entries = ParseMacroLibrary(text);
   CheckEntries(entries);

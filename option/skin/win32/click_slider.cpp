@@ -106,21 +106,15 @@ LRESULT CClickHSlider::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CClickHSlider::OnPaint() {
-  framework::PaintDC paint(hwnd());
-  RECT client{};
-  GetClientRect(hwnd(), &client);
-  framework::OffscreenBuffer buffer(paint, client.right, client.bottom);
-  if (!buffer.valid()) {
-    return;
-  }
-  const framework::GdiBrush fill(CreateSolidBrush(RGB(0x1F, 0x1F, 0x1F)));
-  FillRect(buffer.dc(), &client, fill.get());
-  if (background_) {
-    framework::MemoryDC source(paint);
-    framework::SelectObjectGuard select(source, background_.get());
-    BitBlt(buffer.dc(), 0, 0, client.right, client.bottom, source, 0, 0, SRCCOPY);
-  }
-  buffer.CopyTo(paint);
+  framework::PaintClientOffscreen(hwnd(), [this](HDC dc, const RECT& client) {
+    const framework::GdiBrush fill(CreateSolidBrush(RGB(0x1F, 0x1F, 0x1F)));
+    FillRect(dc, &client, fill.get());
+    if (background_) {
+      framework::MemoryDC source(dc);
+      framework::SelectObjectGuard select(source, background_.get());
+      BitBlt(dc, 0, 0, client.right, client.bottom, source, 0, 0, SRCCOPY);
+    }
+  });
 }
 
 }  // namespace mouse::skin

@@ -149,15 +149,7 @@ void SkinPage::PaintPage(HDC dc) {
 }
 
 void SkinPage::OnPaint() {
-  framework::PaintDC paint(hwnd());
-  RECT client{};
-  GetClientRect(hwnd(), &client);
-  framework::OffscreenBuffer buffer(paint, client.right, client.bottom);
-  if (!buffer.valid()) {
-    return;
-  }
-  PaintPage(buffer.dc());
-  buffer.CopyTo(paint);
+  framework::PaintClientOffscreen(hwnd(), [this](HDC dc, const RECT&) { PaintPage(dc); });
 }
 
 void SkinPage::StartDrag(LPARAM clientPoint) {

@@ -378,15 +378,7 @@ void CSkinScrollBar::Paint(HDC dc) {
 }
 
 void CSkinScrollBar::OnPaint() {
-  framework::PaintDC paint(hwnd());
-  RECT client{};
-  GetClientRect(hwnd(), &client);
-  framework::OffscreenBuffer buffer(paint, client.right, client.bottom);
-  if (!buffer.valid()) {
-    return;
-  }
-  Paint(buffer.dc());
-  buffer.CopyTo(paint);
+  framework::PaintClientOffscreen(hwnd(), [this](HDC dc, const RECT&) { Paint(dc); });
 }
 
 }  // namespace mouse::skin

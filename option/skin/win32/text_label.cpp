@@ -35,23 +35,17 @@ LRESULT CTextLabel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CTextLabel::OnPaint() {
-  framework::PaintDC paint(hwnd());
-  RECT client{};
-  GetClientRect(hwnd(), &client);
-  framework::OffscreenBuffer buffer(paint, client.right, client.bottom);
-  if (!buffer.valid()) {
-    return;
-  }
-  const HDC dc = buffer.dc();
-  const framework::GdiBrush background(CreateSolidBrush(BackColor));
-  FillRect(dc, &client, background.get());
-  const framework::GdiFont font = CreateUiFont(16, 6);
-  framework::SelectObjectGuard selectFont(dc, font.get());
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, IsWindowEnabled(hwnd()) ? TextColor : DisabledTextColor);
-  DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &client,
-            DT_SINGLELINE | DT_VCENTER | (LeftAlign == 0 ? DT_CENTER : 0));
-  buffer.CopyTo(paint);
+  framework::PaintClientOffscreen(hwnd(), [this](HDC dc, const RECT& client) {
+    const framework::GdiBrush background(CreateSolidBrush(BackColor));
+    FillRect(dc, &client, background.get());
+    const framework::GdiFont font = CreateUiFont(16, 6);
+    framework::SelectObjectGuard selectFont(dc, font.get());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, IsWindowEnabled(hwnd()) ? TextColor : DisabledTextColor);
+    RECT textRect = client;
+    DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &textRect,
+              DT_SINGLELINE | DT_VCENTER | (LeftAlign == 0 ? DT_CENTER : 0));
+  });
 }
 
 }  // namespace mouse::skin
