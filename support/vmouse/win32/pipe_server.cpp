@@ -107,6 +107,11 @@ void PipeServer::AcceptLoop(framework::FileHandle pipe) {
     if (WaitForSingleObject(stop_.get(), 0) == WAIT_OBJECT_0) {
       return;
     }
+    // The next listening instance exists before this connection can end:
+    // with no instance at all the pipe's name would vanish for a moment, and
+    // a client connecting then would take the running virtual mouse for
+    // absent.
+    framework::FileHandle next(CreateInstance(false));
     if (connected) {
       ReapFinished();
       auto connection = std::make_unique<Connection>();
@@ -121,7 +126,7 @@ void PipeServer::AcceptLoop(framework::FileHandle pipe) {
       std::lock_guard lock(mutex_);
       connections_.push_back(std::move(connection));
     }
-    pipe.reset(CreateInstance(false));
+    pipe = std::move(next);
   }
 }
 
