@@ -1,0 +1,63 @@
+#include "option/app/main_view.h"
+
+#include <algorithm>
+
+#include "settings/fixed_text.h"
+#include "settings/ini_values.h"
+
+namespace mouse::app {
+
+std::u16string ProfileCaption(std::u16string_view name, int index) {
+  return std::u16string(name) + u" " + FormatInt(index + 1) + u"/" + FormatInt(kProfileCount);
+}
+
+LightingButton LightingOf(const ProfileRecord& profile) {
+  if (profile.LightEffectSwitch1 == 0) {
+    return LightingButton::kOff;
+  }
+  return profile.LightEffectType1 != 0 ? LightingButton::kModeB : LightingButton::kModeA;
+}
+
+int ColourButtonOf(const ProfileRecord& profile) {
+  if (profile.ColorFlag == 0) {
+    return 0;
+  }
+  // ColorOptions1 is a byte from a file or from the mouse: 0..5 name the
+  // six fixed colours, anything else names no button.
+  const int button = profile.ColorOptions1 + 1;
+  return button < kColourButtonCount ? button : kNoColourButton;
+}
+
+MainView ViewOfBlock(const SettingsBlock& block) {
+  MainView view;
+  const int current = block.CurrentProfile;
+  if (!IsProfileIndex(current)) {
+    return view;
+  }
+  const ProfileRecord& profile = block.Profiles[current];
+  view.previousEnabled = current > 0;
+  view.nextEnabled = current < kProfileCount - 1;
+  view.profileCaption = ProfileCaption(FixedText(profile.ProFileName), current);
+  view.lighting = LightingOf(profile);
+  view.colourButton = ColourButtonOf(profile);
+  return view;
+}
+
+void SelectLighting(ProfileRecord& profile, LightingButton button) {
+  profile.LightEffectSwitch1 = button == LightingButton::kOff ? 0 : 1;
+  profile.LightEffectType1 = button == LightingButton::kModeB ? 1 : 0;
+}
+
+void SelectColour(ProfileRecord& profile, int index) {
+  if (index < 0 || index >= kColourButtonCount) {
+    return;
+  }
+  profile.ColorFlag = index == 0 ? 0 : 1;
+  profile.ColorOptions1 = static_cast<std::uint8_t>(index == 0 ? 0 : index - 1);
+}
+
+int PreviousProfile(int current) { return std::clamp(current - 1, 0, kProfileCount - 1); }
+
+int NextProfile(int current) { return std::clamp(current + 1, 0, kProfileCount - 1); }
+
+}  // namespace mouse::app
