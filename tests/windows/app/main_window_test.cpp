@@ -68,6 +68,20 @@ TEST_F(OptionWindowTest, OpensOnTheStartPageWithTheCurrentProfilesCaption) {
   EXPECT_FALSE(Window().ButtonTabsShown());
   EXPECT_EQ(pages_.setPage->tab, 0);
   EXPECT_EQ(pages_.setButtonPage->tab, 0);
+  // The pages hidden at start are built right after the window shows, and
+  // start from the working copy.
+  for (const auto& [page, name] : {std::pair{pages_.setButtonPage, "setButtonPage"},
+                                   {pages_.speed, "speed"},
+                                   {pages_.system, "system"},
+                                   {pages_.mouseFunctions, "mouseFunctions"},
+                                   {pages_.keyCommand, "keyCommand"},
+                                   {pages_.macroManager, "macroManager"},
+                                   {pages_.keyFunctions, "keyFunctions"},
+                                   {pages_.settings, "settings"}}) {
+    EXPECT_NE(page->hwnd(), nullptr) << name;
+    EXPECT_NE(std::find(log_.begin(), log_.end(), std::string(name) + ".Refresh"), log_.end())
+        << name;
+  }
   RECT content{};
   GetWindowRect(pages_.speed->hwnd(), &content);
   MapWindowPoints(nullptr, Main(), reinterpret_cast<POINT*>(&content), 2);
