@@ -12,6 +12,7 @@ file(WRITE ${CMAKE_BINARY_DIR}/version.txt "${MOUSE_VERSION}\n")
 
 # What Windows shows as the file's description, by target; other targets
 # are described by the product name.
+set(MOUSE_DESCRIPTION_option "${MOUSE_PRODUCT_NAME} configuration")
 set(MOUSE_DESCRIPTION_helper "${MOUSE_PRODUCT_NAME} helper")
 set(MOUSE_DESCRIPTION_osd "${MOUSE_PRODUCT_NAME} on-screen display")
 set(MOUSE_DESCRIPTION_hidgate "${MOUSE_PRODUCT_NAME} HID access library")

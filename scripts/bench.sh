@@ -24,3 +24,5 @@ echo "== the device tasks' pacing (under Wine)"
 scripts/wine-session.sh wine build/win64/bench/device_pacing_benchmark.exe
 echo "== Helper's idle CPU with the mouse connected (under Wine, one minute)"
 bench/helper_idle.sh 60
+echo "== Option from its start to its first complete paint, against a minimal window (under Wine)"
+scripts/wine-session.sh wine build/win64/bench/option_startup_benchmark.exe

@@ -1,0 +1,101 @@
+// The base class of every page of Option's main window: a skinned page
+// (option/skin/win32/skin_page.h) that knows its host (page_host.h) and
+// answers the calls of the main window. A page overrides the calls that
+// concern it; the others do nothing.
+//
+//   class CDlgSetting : public mouse::app::OptionPage {
+//    public:
+//     explicit CDlgSetting(PageHost& host)
+//         : OptionPage(host, SkinSet::Fixed(u"Settings", u"page_mask.bmp", u"Setting.ini")) {}
+//    protected:
+//     void CreateControls(SkinBuild& build) override {
+//       build.AddButton(web_, 1);
+//       build.AddButton(restore_, 2);
+//       restore_.Text = TextOf(kTextRestoreButton);
+//     }
+//     bool OnCommand(WORD, WORD, HWND control) override {
+//       if (control == restore_.hwnd() && Host().Restore().ConfirmRestore()) {
+//         Host().PostToMain(kMsgAssignment, 0, 0);
+//       }
+//       return false;  // default handling follows
+//     }
+//    private:
+//     CBitmapBtn web_, restore_;
+//   };
+//
+// See option/app/README.md for the whole contract.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "option/app/win32/page_host.h"
+#include "option/buttons/key_capture.h"
+#include "option/skin/win32/skin_page.h"
+#include "settings/settings_block.h"
+
+namespace mouse::app {
+
+using skin::PageDrag;
+using skin::SkinBuild;
+using skin::SkinSet;
+
+class OptionPage : public skin::SkinPage {
+ public:
+  // A child page of the main window (dragging the main window by its
+  // background) built from `skinSet` in the host's skin folder.
+  OptionPage(PageHost& host, SkinSet skinSet, PageDrag drag = PageDrag::Parent);
+  // A page with a template of its own (a pop-up, a page with template
+  // controls).
+  OptionPage(PageHost& host, const DLGTEMPLATE* dialogTemplate, SkinSet skinSet, PageDrag drag);
+
+  // Creates the page's window, hidden, as a child of `parent`. The page
+  // builds itself and sits at (0, 0); the main window then moves it into
+  // its area and shows it.
+  bool CreatePage(HWND parent);
+
+  // --- What the main window calls ---
+
+  // The working copy changed: another profile became current, Helper's
+  // block was taken (1254, 1255, 1257), a profile was imported, the
+  // defaults were restored. Show the current profile again.
+  virtual void Refresh() {}
+  // The four choosers (mouse functions, shortcut, macros, more functions):
+  // show the assignment `record` of slot `slot` of the current profile
+  // (RefreshChoosers). `record` is a copy.
+  virtual void ShowRecord(int slot, const MacroKeyInfo& record) {
+    (void)slot;
+    (void)record;
+  }
+  // The two tab bars: check tab `tab` and uncheck the others without
+  // posting anything; a tab the bar does not have (kNoTab) checks none.
+  virtual void ShowTab(int tab) { (void)tab; }
+  // Another page is about to be shown, or Option lost the activation: a
+  // running shortcut capture or macro recording ends now, without storing
+  // anything in the slot (the capture button is unchecked, the hook
+  // removed).
+  virtual void StopCapture() {}
+  // The mouse-function and key-function choosers: the record they wrote
+  // before posting 11026 (3 or 4); nothing for other pages.
+  virtual std::optional<MacroKeyInfo> PreparedRecord() const { return std::nullopt; }
+  // The shortcut page: its captured key and modifier toggles, read on
+  // 11026 (2); nothing for other pages.
+  virtual std::optional<KeyCapture> CapturedKey() const { return std::nullopt; }
+
+ protected:
+  PageHost& Host() const { return host_; }
+  // Text N of the language module.
+  std::wstring TextOf(int id) const { return host_.Text(id); }
+
+ private:
+  PageHost& host_;
+};
+
+// Whether a key message is Enter, Escape or Space (down or up, also as a
+// system key): pages that must not let these reach a button or the dialog
+// manager swallow them in PreTranslateMessage.
+bool IsDialogKey(const MSG& message);
+
+}  // namespace mouse::app

@@ -1,0 +1,95 @@
+// What a page of Option's main window gets from its host, and the two
+// pop-up dialogs pages open. Pages never reach into the main window: they
+// read and write the working copy through the host, fetch texts by number,
+// and post their requests (11025, 11026, 11028) to the host's main window.
+// A test host (tests/support/win32/page_test_host.h) implements the same
+// interface, so every page runs and is tested without the main window.
+//
+// The messages and their meanings are named in settings/coordination.h:
+//   kMsgShowTab (11025)       wParam page type 0..8: show that content page
+//   kMsgAssignment (11026)    wParam request, lParam its parameter
+//                             (option/buttons/slot_assignment.h decodes it)
+//   kMsgSlotSelected (11028)  wParam kSlotSelectedCode, lParam slot 0..14
+//   kMsgKeyHookEvent (1034)   keyboard hook -> the capturing page
+// and in option/skin/win32/skin_messages.h (the controls' own, 1094 ...).
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "device/clock.h"
+#include "option/buttons/keyboard_layout.h"
+#include "option/buttons/macro_library.h"
+#include "settings/button_codes.h"
+#include "settings/settings_block.h"
+
+namespace mouse::app {
+
+// The program chooser (CDlgProgSel), run modally over the main window.
+class ProgramChooser {
+ public:
+  virtual ~ProgramChooser() = default;
+  // Shows `path` and returns the path the user confirmed, at most
+  // `maxLength` characters (the edit takes no more). Nothing when the user
+  // cancelled, and nothing when the main window reloaded the settings or
+  // began to close while the dialog ran: the answer belongs to a profile
+  // that is no longer there.
+  virtual std::optional<std::u16string> ChooseProgram(std::u16string_view path,
+                                                      std::size_t maxLength) = 0;
+};
+
+// The restore confirmation (CDlgRestore), run modally over the main window.
+class RestoreConfirmation {
+ public:
+  virtual ~RestoreConfirmation() = default;
+  // True when the user confirmed; false when cancelled or closed, and false
+  // when the main window reloaded the settings or began to close meanwhile.
+  virtual bool ConfirmRestore() = 0;
+};
+
+class PageHost {
+ public:
+  virtual ~PageHost() = default;
+
+  // The working copy every page edits. The reference stays valid as long
+  // as the host; its content changes when the host reloads (Helper's 1254
+  // and 1255, an import, a restore of the defaults), after which every page
+  // gets Refresh. Pages never keep pointers into it across a message.
+  virtual SettingsBlock& Working() = 0;
+  // Text N of the language module; empty without the module.
+  virtual const TextSource& Texts() const = 0;
+  // The skin folder: pages pass it to SkinPage::SetSkinFolder (OptionPage
+  // does that).
+  virtual const std::filesystem::path& SkinFolder() const = 0;
+  // The button slot being edited, 0..14; -1 while none is selected.
+  virtual int SelectedSlot() const = 0;
+  // The macro library (sequence.dat), kept in step with the profiles.
+  virtual MacroLibrary& Library() = 0;
+  // The window pages post their requests to (the main window).
+  virtual HWND MainWindow() const = 0;
+  virtual ProgramChooser& Programs() = 0;
+  virtual RestoreConfirmation& Restore() = 0;
+  // Key names and the macro recorder's time.
+  virtual const KeyboardLayout& Keyboard() const = 0;
+  virtual const Clock& Time() const = 0;
+  // The scroll bar picture of the skinned lists (resource 145); it lives as
+  // long as the host.
+  virtual HBITMAP ScrollBarPicture() const = 0;
+  // Opens a web address with the shell (the settings page).
+  virtual void OpenWebPage(std::wstring_view address) = 0;
+
+  // Conveniences on top of the above.
+  std::wstring Text(int id) const;
+  // The current profile of the working copy; null when CurrentProfile is
+  // outside 0..4.
+  ProfileRecord* CurrentProfile();
+  // PostMessageW to the main window.
+  bool PostToMain(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+};
+
+}  // namespace mouse::app
