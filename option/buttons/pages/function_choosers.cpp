@@ -56,11 +56,12 @@ void FunctionListPage::CreateControls(app::SkinBuild&) {
   lists_.clear();
   for (std::size_t i = 0; i < lists.size() && i < std::size(kListPlaces); ++i) {
     auto list = std::make_unique<skin::CListBoxEx>();
-    list->BackColor = kListBack;
-    list->HighlightColor = kListHighlight;
-    list->TextColor = kListText;
-    list->HighlightTextColor = kListText;
     if (list->Create(hwnd(), kListPlaces[i].rect, static_cast<UINT>(lists[i].controlId))) {
+      // Colours after creation, which sets the system's.
+      list->BackColor = kListBack;
+      list->HighlightColor = kListHighlight;
+      list->TextColor = kListText;
+      list->HighlightTextColor = kListText;
       skin::SkinWndScroll(list->hwnd(), Host().ScrollBarPicture());
     }
     lists_.push_back(std::move(list));
@@ -99,8 +100,13 @@ int FunctionListPage::Selection(int list) const {
 void FunctionListPage::SelectOnly(std::optional<EntryPosition> position) {
   for (int list = 0; list < ListCount(); ++list) {
     const bool chosen = position.has_value() && position->list == list;
-    List(list).Send(LB_SETCURSEL,
-                    chosen ? static_cast<WPARAM>(position->position) : static_cast<WPARAM>(-1));
+    if (chosen) {
+      List(list).Send(LB_SETCURSEL, static_cast<WPARAM>(position->position));
+    } else {
+      // A list without the slot's function shows its first entries again.
+      List(list).Send(LB_SETCURSEL, static_cast<WPARAM>(-1));
+      List(list).Send(LB_SETTOPINDEX, 0);
+    }
   }
 }
 

@@ -35,6 +35,7 @@ constexpr COLORREF kListHighlight = 0x1F1F9B;
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kHeadingColour = 0x5B5B5B;
 constexpr int kCountDigits = 3;
+constexpr int kIconRoom = 20;
 
 RECT ToRect(const skin::SkinRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
@@ -42,11 +43,14 @@ std::u16string_view Utf16(const std::wstring& text) { return win32::Utf16(text);
 
 void SetUpList(skin::CListBoxEx& list, HWND page, const skin::SkinItem& item, UINT id,
                HBITMAP scrollBar) {
-  list.BackColor = kListBack;
-  list.HighlightColor = kListHighlight;
-  list.TextColor = kWhite;
-  list.HighlightTextColor = kWhite;
   if (list.Create(page, ToRect(item.rect), id)) {
+    // Colours after creation, which sets the system's.
+    list.BackColor = kListBack;
+    list.HighlightColor = kListHighlight;
+    list.TextColor = kWhite;
+    list.HighlightTextColor = kWhite;
+    // The widest icon (the mouse, 17 pixels) keeps clear of the text.
+    list.IconWidth = kIconRoom;
     skin::SkinWndScroll(list.hwnd(), scrollBar);
   }
 }

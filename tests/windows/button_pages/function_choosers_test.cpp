@@ -15,6 +15,7 @@
 #include "settings/button_codes.h"
 #include "settings/coordination.h"
 #include "settings/fixed_text.h"
+#include "skin_test_support.h"
 #include "support/lang/text_ids.h"
 
 namespace mouse::buttons {
@@ -68,6 +69,23 @@ TEST(FunctionChoosers, ListsHaveTheirEntriesAndTheSlotDecidesTheLastMouseEntry) 
   ASSERT_EQ(mouse.List(0).Count(), 8);
   EXPECT_EQ(mouse.List(0).ItemText(7), host.Text(kTextFuncRapidFire));
   EXPECT_EQ(Selected(mouse), (EntryPosition{0, 2})) << "slot 2 holds the middle click";
+
+  // White text on the dark list, the chosen line on red.
+  host.Pump(50);
+  RECT line{};
+  const HWND list0 = mouse.List(0).hwnd();
+  SendMessageW(list0, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&line));
+  const int middle = (line.top + line.bottom) / 2;
+  EXPECT_EQ(skin::testing::WindowPixel(list0, line.right - 3, middle), RGB(0x9B, 0x1F, 0x1F));
+  EXPECT_EQ(skin::testing::WindowPixel(list0, line.right - 3, middle - 18), RGB(0x1F, 0x1F, 0x1F));
+  bool whiteText = false;
+  for (int x = line.left; x < line.right && !whiteText; ++x) {
+    for (int y = line.top - 18; y < line.top && !whiteText; ++y) {
+      const COLORREF c = skin::testing::WindowPixel(list0, x, y);
+      whiteText = GetRValue(c) > 0xD0 && GetGValue(c) > 0xD0 && GetBValue(c) > 0xD0;
+    }
+  }
+  EXPECT_TRUE(whiteText) << "the entry above the chosen one is written in white";
 
   // Rapid fire held by slot 13 (from the mouse) shows no entry there.
   MacroKeyInfo rapid = Slot(host, 13);
