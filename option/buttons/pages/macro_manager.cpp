@@ -36,6 +36,7 @@ constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kHeadingColour = 0x5B5B5B;
 constexpr int kCountDigits = 3;
 constexpr int kIconRoom = 20;
+constexpr wchar_t kWindowText[] = L"Gaming Mouse Macro Manager";
 
 RECT ToRect(const skin::SkinRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
@@ -80,6 +81,7 @@ CMacroManager::~CMacroManager() {
 }
 
 void CMacroManager::CreateControls(app::SkinBuild& build) {
+  SetWindowTextW(hwnd(), kWindowText);
   SetTooltip(newButton_, build.AddButton(newButton_, kNewKey));
   newButton_.Text = TextOf(kTextMacroNew);
   SetTooltip(deleteButton_, build.AddButton(deleteButton_, kDeleteKey));

@@ -100,6 +100,7 @@ class MacroManagerTest : public ::testing::Test {
 };
 
 TEST_F(MacroManagerTest, ANewMacroIsNamedInPlaceAndANameTakenAlreadyIsRefused) {
+  EXPECT_EQ(framework::WindowText(page.hwnd()), L"Gaming Mouse Macro Manager");
   EXPECT_EQ(page.NewButton().Text, host.Text(kTextMacroNew));
   EXPECT_EQ(page.RecordButton().Text, host.Text(kTextMacroRecord));
   TypeName(L"  m1 ");

@@ -13,34 +13,69 @@ namespace mouse::buttons::testing {
 
 using app::testing::PageTestHost;
 
+namespace {
+
+// Mouse messages this thread has taken from its queue, counted by a mouse
+// hook: a click is over once its release has been taken and handled, however
+// long the system took to deliver the synthetic input.
+int buttonReleases = 0;
+int rightPresses = 0;
+
+LRESULT CALLBACK WatchMouse(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HC_ACTION) {
+    if (wParam == WM_LBUTTONUP) ++buttonReleases;
+    if (wParam == WM_RBUTTONDOWN) ++rightPresses;
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void WatchTheMouse() {
+  static const HHOOK hook = SetWindowsHookExW(WH_MOUSE, WatchMouse, nullptr, GetCurrentThreadId());
+  (void)hook;
+}
+
+void SendButtons(DWORD down, DWORD up) {
+  INPUT input[2] = {};
+  input[0].type = input[1].type = INPUT_MOUSE;
+  input[0].mi.dwFlags = down;
+  input[1].mi.dwFlags = up;
+  SendInput(2, input, sizeof(INPUT));
+}
+
+void ClickScreen(POINT at) {
+  WatchTheMouse();
+  skin::testing::MoveMouseTo(at);
+  const int before = buttonReleases;
+  SendButtons(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+  PageTestHost::PumpUntil([&] { return buttonReleases > before; });
+  PageTestHost::Pump(30);  // what the click posted
+}
+
+POINT LineCentre(HWND list, int line) {
+  RECT item{};
+  SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(&item));
+  POINT centre{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+  ClientToScreen(list, &centre);
+  return centre;
+}
+
+}  // namespace
+
 void ClickControl(HWND control) {
   RECT rect{};
   GetWindowRect(control, &rect);
-  skin::testing::ClickAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
-  PageTestHost::Pump(30);
+  ClickScreen({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
 }
 
-void ClickListLine(HWND list, int line) {
-  RECT item{};
-  SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(&item));
-  POINT centre{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
-  ClientToScreen(list, &centre);
-  skin::testing::ClickAt(centre);
-  PageTestHost::Pump(30);
-}
+void ClickListLine(HWND list, int line) { ClickScreen(LineCentre(list, line)); }
 
 void RightClickListLine(HWND list, int line) {
-  RECT item{};
-  SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(&item));
-  POINT centre{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
-  ClientToScreen(list, &centre);
-  skin::testing::MoveMouseTo(centre);
-  INPUT input[2] = {};
-  input[0].type = input[1].type = INPUT_MOUSE;
-  input[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
-  input[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
-  SendInput(2, input, sizeof(INPUT));
-  PageTestHost::Pump(60);
+  WatchTheMouse();
+  skin::testing::MoveMouseTo(LineCentre(list, line));
+  const int before = rightPresses;
+  SendButtons(MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+  PageTestHost::PumpUntil([&] { return rightPresses > before; });
+  PageTestHost::Pump(100);  // the list's request, and the menu it opens
 }
 
 void SendKeys(std::initializer_list<KeyEvent> events) {

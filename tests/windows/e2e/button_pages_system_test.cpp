@@ -151,18 +151,23 @@ class OptionProgram {
     return origin;
   }
   void Click(POINT area, const wchar_t* ini, int key) {
-    SetForegroundWindow(main_);
-    ClickScreen(PointOf(Origin(), area, ini, key));
+    ClickAt(PointOf(Origin(), area, ini, key));
+  }
+  // A click on Option's window (or on `front`, one of its dialogs),
+  // handled before this returns.
+  void ClickAt(POINT screen, HWND front = nullptr) {
+    SetForegroundWindow(front != nullptr ? front : main_);
+    ClickScreen(screen);
+    WaitForInputIdle(process_.hProcess, 5000);
   }
   // Entry `index` of the list with control id `id` whose frame is `rect`
   // (left, top, right, bottom) on the content page: lines are 18 pixels
   // high inside a one-pixel frame, counted from the list's first shown line.
   void ClickLine(int id, RECT rect, int index) {
-    SetForegroundWindow(main_);
     const int line = index - static_cast<int>(SendMessageW(List(id), LB_GETTOPINDEX, 0, 0));
     const POINT origin = Origin();
-    ClickScreen({origin.x + kContent.x + (rect.left + rect.right) / 2 - 10,
-                 origin.y + kContent.y + rect.top + 1 + 18 * line + 9});
+    ClickAt({origin.x + kContent.x + (rect.left + rect.right) / 2 - 10,
+             origin.y + kContent.y + rect.top + 1 + 18 * line + 9});
   }
   // The shown list box with control id `id`.
   HWND List(int id) const {
@@ -401,7 +406,7 @@ TEST(ButtonPagesSystem, ShortcutsCaptureMacroAndProgramChosenInOptionReachTheMou
     SetWindowTextW(GetDlgItem(dialog, 1000), tool.c_str());
     POINT dialogOrigin{0, 0};
     ClientToScreen(dialog, &dialogOrigin);
-    ClickScreen(option.PointOf(dialogOrigin, {0, 0}, L"ProgSel.ini", 3));  // OK
+    option.ClickAt(option.PointOf(dialogOrigin, {0, 0}, L"ProgSel.ini", 3), dialog);  // OK
     ASSERT_TRUE(PumpUntil([&] { return option.Dialog() == nullptr; }, 5000));
     ASSERT_TRUE(option.Apply());
     ASSERT_TRUE(PumpUntil([&] { return ButtonOf(system, profile, 5).code == 17; }, kApplyMs));
