@@ -34,6 +34,7 @@ constexpr COLORREF kListBack = 0x1F1F1F;
 constexpr COLORREF kListHighlight = 0x1F1F9B;
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kHeadingColour = 0x5B5B5B;
+constexpr COLORREF kDisabledText = 0x5B5B5B;
 constexpr int kCountDigits = 3;
 constexpr int kIconRoom = 20;
 constexpr wchar_t kWindowText[] = L"Gaming Mouse Macro Manager";
@@ -86,6 +87,9 @@ void CMacroManager::CreateControls(app::SkinBuild& build) {
   newButton_.Text = TextOf(kTextMacroNew);
   SetTooltip(deleteButton_, build.AddButton(deleteButton_, kDeleteKey));
   deleteButton_.Text = TextOf(kTextMacroDelete);
+  // Switched off while recording: their captions say so too.
+  newButton_.DisabledTextColor = kDisabledText;
+  deleteButton_.DisabledTextColor = kDisabledText;
   SetTooltip(delaysToggle_, build.AddButton(delaysToggle_, kDelaysKey));
   delaysToggle_.ToggleMode = 1;
   SetTooltip(repeatToggle_, build.AddButton(repeatToggle_, kRepeatKey));
@@ -133,6 +137,8 @@ void CMacroManager::Apply(const EditorUpdate& update) {
   }
   if (update.recordingChanged) {
     recordButton_.Text = TextOf(editor_.Recording() ? kTextMacroStop : kTextMacroRecord);
+    // Held down (red) while recording, so the state shows at a glance.
+    recordButton_.SetCheck(editor_.Recording() ? 1 : 0);
     InvalidateRect(recordButton_.hwnd(), nullptr, FALSE);
     EnableLibraryControls(!editor_.Recording());
     if (editor_.Recording()) {

@@ -139,6 +139,7 @@ TEST_F(MacroManagerTest, RecordingTakesEveryKeyUntilStoppedAndAssignsTheMacro) {
   ASSERT_TRUE(page.Editor().Recording());
   EXPECT_TRUE(win32::KeyHookInstalled());
   EXPECT_EQ(page.RecordButton().Text, host.Text(kTextMacroStop));
+  EXPECT_EQ(page.RecordButton().Checked, 1) << "held down while recording";
   EXPECT_FALSE(IsWindowEnabled(page.MacroList().hwnd()));
   EXPECT_FALSE(IsWindowEnabled(page.NewButton().hwnd()));
   EXPECT_FALSE(IsWindowEnabled(page.DeleteButton().hwnd()));
@@ -151,6 +152,7 @@ TEST_F(MacroManagerTest, RecordingTakesEveryKeyUntilStoppedAndAssignsTheMacro) {
   EXPECT_FALSE(page.Editor().Recording());
   EXPECT_FALSE(win32::KeyHookInstalled());
   EXPECT_EQ(page.RecordButton().Text, host.Text(kTextMacroRecord));
+  EXPECT_EQ(page.RecordButton().Checked, 0);
   EXPECT_TRUE(IsWindowEnabled(page.MacroList().hwnd()));
   ASSERT_EQ(Entry(0).EventCount, 4);
   const MacroEvent expected[] = {

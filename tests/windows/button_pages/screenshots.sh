@@ -3,7 +3,7 @@
 # user reaches them with the mouse: the window before a slot is chosen, a
 # chosen slot on the mouse functions, the shortcut page while capturing, the
 # macro manager with a macro of key, delay and mouse events, its popup menu
-# open, and the more functions chooser.
+# open, a recording, and the more functions chooser.
 #   tests/windows/button_pages/screenshots.sh [out-folder]   (default build/screens)
 # Needs build/win64/dist (scripts/build.sh win64).
 set -euo pipefail
@@ -58,6 +58,11 @@ cp -r "$dist" "$work/program"
   click_key 209 372 KeyCom.ini 1                        # no modifier
   shot buttons-shortcut-no-modifier.png
   click_key 21 379 skin_set_button_tab.ini 7            # tab 6: macros
+  at $((209 + 60)) $((372 + 32 + 9))                    # the first macro
+  click_key 209 372 macro_manager.ini 5                 # record
+  xdotool key a b; sleep 0.5
+  shot buttons-macro-recording.png
+  click_key 209 372 macro_manager.ini 5                 # stop
   at $((209 + 60)) $((372 + 32 + 27))                   # the second macro
   shot buttons-macro.png
   at $((209 + 260)) $((372 + 32 + 45)) 3                # right click on an event
