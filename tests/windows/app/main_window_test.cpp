@@ -190,6 +190,24 @@ TEST_F(OptionWindowTest, OptionShowsHelpersBlockRatherThanTheFiles) {
   EXPECT_EQ(CaptionOf(kKeyProfile), L"Helper's 1/5");
 }
 
+TEST_F(OptionWindowTest, HelperFindsTheWindowWhileItIsBeingBuilt) {
+  SettingsBlock published = Defaults();
+  StartHelper(published);
+  // Helper's read-back ends while Option builds its pages: Helper finds the
+  // window by its title and posts 1254, which Option handles once built.
+  const auto buildPages = environment_.createButtonPages;
+  environment_.createButtonPages = [&](PageHost& host) {
+    SetFixedText(published.Profiles[0].ProFileName, u"Read back");
+    Publish(published);
+    const HWND found = FindWindowW(nullptr, L"TALVO Gaming Mouse");
+    EXPECT_NE(found, nullptr);
+    PostMessageW(found, kMsgReadBackDone, 0, 0);
+    return buildPages(host);
+  };
+  ASSERT_TRUE(OpenWindow());
+  EXPECT_TRUE(PumpUntil([&] { return CaptionOf(kKeyProfile) == L"Read back 1/5"; }, 2000));
+}
+
 TEST_F(OptionWindowTest, AProfileChangeDropsEditsWhileADeviceChangeKeepsThem) {
   SettingsBlock published = Defaults();
   StartHelper(published);

@@ -18,6 +18,7 @@
 #include "option/buttons/macro_library_file.h"
 #include "option/buttons/win32/app_data_folder.h"
 #include "option/skin/skin_files.h"
+#include "option_run.h"
 #include "recording_window.h"
 #include "settings/coordination.h"
 #include "settings/fixed_text.h"
@@ -80,94 +81,47 @@ void TypeKeys(std::initializer_list<WORD> keys) {
   SendKeys(events);
 }
 
-// --- The mouse as a user moves it -----------------------------------------
+// --- Option's pages as a user clicks them -------------------------------
 
-void SendMouse(DWORD flags, LONG dx = 0, LONG dy = 0) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = dx;
-  input.mi.dy = dy;
-  input.mi.dwFlags = flags;
-  SendInput(1, &input, sizeof(INPUT));
-}
-
-void ClickScreen(POINT at) {
-  const int width = GetSystemMetrics(SM_CXSCREEN);
-  const int height = GetSystemMetrics(SM_CYSCREEN);
-  SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
-            static_cast<LONG>((at.x * 65536LL + 32768) / width),
-            static_cast<LONG>((at.y * 65536LL + 32768) / height));
-  PumpMessages(80);
-  SendMouse(MOUSEEVENTF_LEFTDOWN);
-  PumpMessages(40);
-  SendMouse(MOUSEEVENTF_LEFTUP);
-  PumpMessages(500);  // Option handles the click and what it posts
-}
-
-// Option.exe and its window, driven through the skin's ini files.
-class OptionProgram {
+// Option.exe (OptionRun) and the controls of its pages, found at the
+// rectangles of the pages' ini files.
+class OptionPages {
  public:
-  explicit OptionProgram(const std::filesystem::path& folder) : skins_(folder / "Skins") {
-    std::wstring commandLine = L"\"" + (folder / "Option.exe").wstring() + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    started_ = CreateProcessW((folder / "Option.exe").c_str(), commandLine.data(), nullptr, nullptr,
-                              FALSE, 0, nullptr, folder.c_str(), &startup, &process_) != FALSE;
-  }
-  ~OptionProgram() {
-    if (process_.hProcess != nullptr) {
-      if (Running()) TerminateProcess(process_.hProcess, 99);
-      CloseHandle(process_.hProcess);
-      CloseHandle(process_.hThread);
-    }
-  }
+  OptionPages(OptionRun& option, const std::filesystem::path& folder)
+      : option_(option), skins_(folder / "Skins") {}
 
-  bool WaitForWindow() {
-    return started_ && PumpUntil(
-                           [&] {
-                             main_ = FindWindowW(nullptr, win32::WidePtr(kOptionWindowTitle));
-                             return main_ != nullptr && IsWindowVisible(main_);
-                           },
-                           15000);
-  }
-  bool Running() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
-  bool WaitForExit(DWORD timeoutMs) {
-    return PumpUntil([&] { return !Running(); }, timeoutMs);
-  }
-  HWND Main() const { return main_; }
-  DWORD ThreadId() const { return process_.dwThreadId; }
-
-  // The centre of the control at `key` of `ini`, on a page at `area` of a
-  // window whose client area starts at `origin` on the screen.
+  // The centre of the control at `key` of `ini` on a window whose client
+  // area starts at `origin` on the screen, the page sitting at `area`.
   POINT PointOf(POINT origin, POINT area, const wchar_t* ini, int key) const {
+    const std::string digits = std::to_string(key);
     const skin::SkinItem item =
-        skin::ReadSkinItem(LoadIniFile(skins_ / ini, win32::WindowsCodePage()), KeyName(key));
+        skin::ReadSkinItem(LoadIniFile(skins_ / ini, win32::WindowsCodePage()),
+                           std::u16string(digits.begin(), digits.end()));
     return {origin.x + area.x + (item.rect.left + item.rect.right) / 2,
             origin.y + area.y + (item.rect.top + item.rect.bottom) / 2};
   }
-  POINT Origin() const {
-    POINT origin{0, 0};
-    ClientToScreen(main_, &origin);
-    return origin;
-  }
   void Click(POINT area, const wchar_t* ini, int key) {
-    ClickAt(PointOf(Origin(), area, ini, key));
+    ClickAt(PointOf(option_.ScreenPoint(0, 0), area, ini, key));
   }
-  // A click on Option's window (or on `front`, one of its dialogs),
-  // handled before this returns.
+  // A click on Option's window (or on `front`, one of its dialogs) once it
+  // is the one under the point; handled before this returns.
   void ClickAt(POINT screen, HWND front = nullptr) {
-    SetForegroundWindow(front != nullptr ? front : main_);
+    SetForegroundWindow(front != nullptr ? front : option_.Window());
+    ASSERT_TRUE(PumpUntil([&] { return option_.Owns(WindowFromPoint(screen)); }, 5000));
     ClickScreen(screen);
-    WaitForInputIdle(process_.hProcess, 5000);
+    PumpMessages(400);
+    if (const HANDLE process = ProcessHandle()) {
+      WaitForInputIdle(process, 5000);
+      CloseHandle(process);
+    }
   }
   // Entry `index` of the list with control id `id` whose frame is `rect`
   // (left, top, right, bottom) on the content page: lines are 18 pixels
   // high inside a one-pixel frame, counted from the list's first shown line.
   void ClickLine(int id, RECT rect, int index) {
     const int line = index - static_cast<int>(SendMessageW(List(id), LB_GETTOPINDEX, 0, 0));
-    const POINT origin = Origin();
-    ClickAt({origin.x + kContent.x + (rect.left + rect.right) / 2 - 10,
-             origin.y + kContent.y + rect.top + 1 + 18 * line + 9});
+    ClickAt(option_.ScreenPoint(kContent.x + (rect.left + rect.right) / 2 - 10,
+                                kContent.y + rect.top + 1 + 18 * line + 9));
   }
   // The shown list box with control id `id`.
   HWND List(int id) const {
@@ -176,7 +130,7 @@ class OptionProgram {
       HWND found;
     } search{id, nullptr};
     EnumChildWindows(
-        main_,
+        option_.Window(),
         [](HWND window, LPARAM data) -> BOOL {
           auto* s = reinterpret_cast<Search*>(data);
           wchar_t name[16] = {};
@@ -191,51 +145,22 @@ class OptionProgram {
         reinterpret_cast<LPARAM>(&search));
     return search.found;
   }
-  // Apply, then wait until Option's wait for Helper has ended (it holds
-  // the mouse meanwhile).
+  // Apply, then wait until Option no longer holds the mouse (its wait for
+  // Helper has ended).
   bool Apply() {
     Click(kMainArea, L"skin_main.ini", 4);
-    return PumpUntil(
-        [&] {
-          GUITHREADINFO info{};
-          info.cbSize = sizeof info;
-          return GetGUIThreadInfo(ThreadId(), &info) && info.hwndCapture == nullptr;
-        },
-        kApplyMs);
-  }
-  // A pop-up dialog of Option other than the main window.
-  HWND Dialog() const {
-    struct Search {
-      DWORD process;
-      HWND main;
-      HWND found;
-    } search{process_.dwProcessId, main_, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-          auto* s = reinterpret_cast<Search*>(data);
-          DWORD process = 0;
-          GetWindowThreadProcessId(window, &process);
-          if (process == s->process && window != s->main && IsWindowVisible(window) &&
-              GetDlgItem(window, 1000) != nullptr) {
-            s->found = window;
-            return FALSE;
-          }
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return PumpUntil([&] { return !option_.HoldsMouse(); }, kApplyMs);
   }
 
  private:
-  static std::u16string KeyName(int key) {
-    const std::string digits = std::to_string(key);
-    return std::u16string(digits.begin(), digits.end());
+  HANDLE ProcessHandle() const {
+    DWORD process = 0;
+    GetWindowThreadProcessId(option_.Window(), &process);
+    return OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, process);
   }
 
+  OptionRun& option_;
   std::filesystem::path skins_;
-  PROCESS_INFORMATION process_{};
-  bool started_ = false;
-  HWND main_ = nullptr;
 };
 
 // --- The mouse's memory ------------------------------------------------------
@@ -321,8 +246,9 @@ TEST(ButtonPagesSystem, ShortcutsCaptureMacroAndProgramChosenInOptionReachTheMou
 
   HHOOK counter = SetWindowsHookExW(WH_KEYBOARD_LL, CountingHook, GetModuleHandleW(nullptr), 0);
   ASSERT_NE(counter, nullptr);
-  OptionProgram option(system.Folder());
-  ASSERT_TRUE(option.WaitForWindow());
+  OptionRun run(system.Folder());
+  ASSERT_TRUE(run.Start());
+  OptionPages option(run, system.Folder());
   PumpMessages(1500);
 
   {
@@ -401,13 +327,13 @@ TEST(ButtonPagesSystem, ShortcutsCaptureMacroAndProgramChosenInOptionReachTheMou
     option.Click(kPicture, L"skin_mouse.ini", 6);
     option.Click(kLeftColumn, L"skin_set_button_tab.ini", 8);
     option.ClickLine(2001, {11, 27, 164, 140}, 5);  // "Start a program..."
-    HWND dialog = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (dialog = option.Dialog()) != nullptr; }, 5000));
-    SetWindowTextW(GetDlgItem(dialog, 1000), tool.c_str());
+    ASSERT_TRUE(run.WaitForDialog(5000));
+    const HWND dialog = run.Dialog();
+    SetTextOf(GetDlgItem(dialog, 1000), tool.wstring());
     POINT dialogOrigin{0, 0};
     ClientToScreen(dialog, &dialogOrigin);
     option.ClickAt(option.PointOf(dialogOrigin, {0, 0}, L"ProgSel.ini", 3), dialog);  // OK
-    ASSERT_TRUE(PumpUntil([&] { return option.Dialog() == nullptr; }, 5000));
+    ASSERT_TRUE(run.WaitForNoDialog(5000));
     ASSERT_TRUE(option.Apply());
     ASSERT_TRUE(PumpUntil([&] { return ButtonOf(system, profile, 5).code == 17; }, kApplyMs));
     ASSERT_EQ(system.Mouse().Ctl(L"press button6").ExitCode, 0u);
@@ -418,7 +344,7 @@ TEST(ButtonPagesSystem, ShortcutsCaptureMacroAndProgramChosenInOptionReachTheMou
   // OK: applied once more, and the library is saved when Option closes.
   std::filesystem::remove(library.File());
   option.Click(kMainArea, L"skin_main.ini", 3);
-  ASSERT_TRUE(option.WaitForExit(20000));
+  ASSERT_TRUE(run.WaitForExit(20000));
   UnhookWindowsHookEx(counter);
   std::ifstream file(library.File(), std::ios::binary);
   ASSERT_TRUE(file.good()) << "sequence.dat written";
