@@ -129,6 +129,20 @@ TEST_F(KeyCommandTest, LeavingThePageEndsTheCaptureWithoutStoring) {
   EXPECT_EQ(page.KeyName().Text, L"B");
 }
 
+TEST_F(KeyCommandTest, AnotherProgramInFrontEndsTheCapture) {
+  ClickControl(page.CaptureButton().hwnd());
+  TypeKeys({'B'});
+  ASSERT_TRUE(page.Capturing());
+  testing::ProgramInFront other;
+  ASSERT_TRUE(other.InFront());
+  TypeKeys({'Z'});
+  EXPECT_FALSE(page.Capturing()) << "keys typed in another program are not a shortcut";
+  EXPECT_FALSE(win32::KeyHookInstalled());
+  EXPECT_EQ(page.CaptureButton().Checked, 0);
+  EXPECT_EQ(page.KeyName().Text, L"B");
+  EXPECT_EQ(StoreRequests(), 0u);
+}
+
 TEST_F(KeyCommandTest, TheRestoreButtonAsksFirst) {
   host.restoreAnswers = {false, true};
   ClickControl(page.RestoreButton().hwnd());

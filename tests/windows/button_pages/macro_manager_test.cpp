@@ -234,6 +234,18 @@ TEST_F(MacroManagerTest, LeavingThePageStopsTheRecordingAndKeepsWhatWasRecorded)
   EXPECT_EQ(Assignments(), (std::vector<LPARAM>{index}));
 }
 
+TEST_F(MacroManagerTest, AnotherProgramInFrontEndsTheRecording) {
+  const int index = AddMacro(u"interrupted", {});
+  ClickControl(page.RecordButton().hwnd());
+  testing::TypeKeys({'C'});
+  testing::ProgramInFront other;
+  ASSERT_TRUE(other.InFront());
+  testing::TypeKeys({'Z'});
+  EXPECT_FALSE(page.Editor().Recording());
+  EXPECT_FALSE(win32::KeyHookInstalled());
+  EXPECT_EQ(Entry(index).EventCount, 2) << "what was typed in Option, not in the other program";
+}
+
 // Four events A down (10 ms), A up, B down (20 ms), B up: lines
 //   0 A  1 "10 ms"  2 A  3 B  4 "20 ms"  5 B
 std::vector<MacroEvent> FourEvents() {

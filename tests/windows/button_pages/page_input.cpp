@@ -1,6 +1,7 @@
 #include "page_input.h"
 
 #include <atomic>
+#include <filesystem>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -199,6 +200,41 @@ bool ChooseFromMenu(UINT command, const std::function<void()>& open) {
   PageTestHost::Pump(50);
   walk = nullptr;
   return state.clicked;
+}
+
+ProgramInFront::ProgramInFront() {
+  wchar_t self[MAX_PATH];
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  const std::filesystem::path program =
+      std::filesystem::path(self).parent_path() / "foreground_program.exe";
+  std::wstring commandLine = L"\"" + program.wstring() + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      nullptr, &startup, &process_)) {
+    return;
+  }
+  inFront_ = PageTestHost::PumpUntil(
+      [&] {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(GetForegroundWindow(), &owner);
+        return owner == process_.dwProcessId;
+      },
+      10000);
+}
+
+ProgramInFront::~ProgramInFront() {
+  if (process_.hProcess == nullptr) {
+    return;
+  }
+  if (HWND window = FindWindowW(L"ForegroundProgram", nullptr)) {
+    PostMessageW(window, WM_CLOSE, 0, 0);
+  }
+  if (WaitForSingleObject(process_.hProcess, 5000) != WAIT_OBJECT_0) {
+    TerminateProcess(process_.hProcess, 1);
+  }
+  CloseHandle(process_.hThread);
+  CloseHandle(process_.hProcess);
 }
 
 }  // namespace mouse::buttons::testing

@@ -42,4 +42,20 @@ void PostKeyMessage(HWND window, UINT message, WPARAM key);
 // way) and clicks. True when the item was found and clicked.
 bool ChooseFromMenu(UINT command, const std::function<void()>& open);
 
+// Another program with a window in front (the test programs'
+// foreground_program.exe) for as long as this lives.
+class ProgramInFront {
+ public:
+  ProgramInFront();
+  ~ProgramInFront();
+  ProgramInFront(const ProgramInFront&) = delete;
+  ProgramInFront& operator=(const ProgramInFront&) = delete;
+  // Whether its window came to the front.
+  bool InFront() const { return inFront_; }
+
+ private:
+  PROCESS_INFORMATION process_{};
+  bool inFront_ = false;
+};
+
 }  // namespace mouse::buttons::testing
