@@ -5,7 +5,6 @@
 // (11025); ShowTab does the same without asking.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "option/app/win32/option_page.h"
