@@ -24,7 +24,7 @@ cp -r "$dist" "$work/program"
   cd "$program"
   wine Option.exe >/dev/null 2>&1 &
   for _ in $(seq 50); do
-    window=$(xdotool search --name "^TALVO Gaming Mouse\$" 2>/dev/null | head -1) && [ -n "$window" ] && break
+    window=$(xdotool search --onlyvisible --name "^TALVO Gaming Mouse\$" 2>/dev/null | head -1) && [ -n "$window" ] && break
     sleep 0.2
   done
   sleep 2
