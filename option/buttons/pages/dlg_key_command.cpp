@@ -1,0 +1,208 @@
+#include "option/buttons/pages/dlg_key_command.h"
+
+#include "option/app/win32/placeholder_page.h"
+#include "option/buttons/key_tables.h"
+#include "option/buttons/pages/foreign_foreground.h"
+#include "option/buttons/win32/key_hook.h"
+#include "option/skin/win32/ui_font.h"
+#include "settings/coordination.h"
+#include "settings/win32/wide.h"
+#include "support/lang/text_ids.h"
+
+namespace mouse::buttons {
+
+namespace {
+
+constexpr int kKeyNameKey = 6;
+constexpr int kCaptureKey = 7;
+constexpr int kRestoreKey = 8;
+
+// The labels of the five toggles, painted by the page.
+struct Label {
+  int textId;
+  int x;
+};
+constexpr Label kToggleLabels[kModifierToggleCount] = {
+    {kTextModifierNone, 28}, {kTextModifierShift, 83}, {kTextModifierCtrl, 131},
+    {kTextModifierAlt, 185}, {kTextModifierWin, 227},
+};
+constexpr int kLabelTop = 38;
+constexpr RECT kToggleCard{8, 10, 297, 59};
+
+void SetTooltip(skin::CBitmapBtn& button, const skin::SkinItem& item) {
+  if (!item.Text().empty()) {
+    button.SetTooltipText(std::wstring(win32::Wide(item.Text())).c_str(), true);
+  }
+}
+
+}  // namespace
+
+CDlgKeyCommand::CDlgKeyCommand(app::PageHost& host)
+    : OptionPage(host, app::page_skins::KeyCommand()) {}
+
+CDlgKeyCommand::~CDlgKeyCommand() {
+  if (capturing_) {
+    win32::RemoveKeyHook();
+  }
+}
+
+void CDlgKeyCommand::CreateControls(app::SkinBuild& build) {
+  for (int i = 0; i < kModifierToggleCount; ++i) {
+    skin::CBitmapBtn& toggle = ModifierButton(i);
+    SetTooltip(toggle, build.AddButton(toggle, i + 1));
+    toggle.ToggleMode = 1;
+  }
+  build.AddButton(keyName_, kKeyNameKey);
+  // A display, not a button: it never reacts to the mouse.
+  EnableWindow(keyName_.hwnd(), FALSE);
+  keyName_.DisabledTextColor = 0xFDFDFD;
+
+  SetTooltip(captureButton_, build.AddButton(captureButton_, kCaptureKey));
+  captureButton_.ToggleMode = 1;
+  captureButton_.Text = TextOf(kTextEdit);
+  SetTooltip(restoreButton_, build.AddButton(restoreButton_, kRestoreKey));
+  restoreButton_.Text = TextOf(kTextResetToDefault);
+  ShowModifiers();
+}
+
+void CDlgKeyCommand::PaintOver(HDC dc) {
+  const framework::GdiBrush card(CreateSolidBrush(0x1F1F1F));
+  FillRect(dc, &kToggleCard, card.get());
+  skin::DrawUiText(dc, 15, 16, TextOf(kTextModifierHeading), 0x5B5B5B, {.height = 18, .width = 7});
+  for (const Label& label : kToggleLabels) {
+    skin::DrawUiText(dc, label.x, kLabelTop, TextOf(label.textId), 0xFDFDFD,
+                     {.height = 17, .width = 6});
+  }
+}
+
+bool CDlgKeyCommand::OnCommand(WORD id, WORD code, HWND control) {
+  if (control == nullptr) {
+    return OptionPage::OnCommand(id, code, control);
+  }
+  if (control == captureButton_.hwnd()) {
+    OnCaptureButton();
+    return true;
+  }
+  if (control == restoreButton_.hwnd()) {
+    if (Host().Restore().ConfirmRestore()) {
+      Host().PostToMain(kMsgAssignment, 0, 1);
+    }
+    return true;
+  }
+  for (int i = 0; i < kModifierToggleCount; ++i) {
+    if (control == ModifierButton(i).hwnd()) {
+      OnModifier(i);
+      return true;
+    }
+  }
+  return OptionPage::OnCommand(id, code, control);
+}
+
+void CDlgKeyCommand::OnCaptureButton() {
+  // The button flipped its own check before telling the page.
+  if (captureButton_.Checked != 0) {
+    capturing_ = win32::InstallKeyHook(hwnd());
+    if (!capturing_) {
+      captureButton_.SetCheck(0);
+    }
+    return;
+  }
+  if (capturing_) {
+    capturing_ = false;
+    win32::RemoveKeyHook();
+  }
+  Host().PostToMain(kMsgAssignment, 2, 0);
+}
+
+void CDlgKeyCommand::OnModifier(int toggle) {
+  capture_.ModifierFlags[static_cast<std::size_t>(toggle)] =
+      ModifierButton(toggle).Checked != 0 ? 1 : 0;
+  ShowModifiers();
+  Host().PostToMain(kMsgAssignment, 2, 0);
+}
+
+LRESULT CDlgKeyCommand::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == kMsgKeyHookEvent) {
+    OnHookKey(wParam, lParam);
+    return 0;
+  }
+  return OptionPage::OnMessage(message, wParam, lParam);
+}
+
+void CDlgKeyCommand::OnHookKey(WPARAM vk, LPARAM flags) {
+  if (!capturing_) {
+    return;  // a key that was still on its way when the capture ended
+  }
+  if (ForeignWindowInFront()) {
+    // The user went to another program: its keys are not meant for us.
+    EndCapture();
+    return;
+  }
+  capture_.OnHookKey(Host().Keyboard(), static_cast<unsigned>(vk), static_cast<unsigned>(flags));
+  ShowKeyName();
+}
+
+void CDlgKeyCommand::EndCapture() {
+  if (capturing_) {
+    capturing_ = false;
+    win32::RemoveKeyHook();
+  }
+  captureButton_.SetCheck(0);
+}
+
+void CDlgKeyCommand::StopCapture() { EndCapture(); }
+
+std::optional<KeyCapture> CDlgKeyCommand::CapturedKey() const {
+  if (slot_ < 0 || slot_ >= kButtonCount) {
+    return std::nullopt;
+  }
+  return capture_;
+}
+
+void CDlgKeyCommand::ShowRecord(int slot, const MacroKeyInfo& record) {
+  slot_ = slot;
+  capture_ = KeyCapture::FromRecord(record);
+  ShowKeyName();
+  ShowModifiers();
+}
+
+void CDlgKeyCommand::ShowKeyName() {
+  keyName_.Text = std::wstring(win32::Wide(UsageName(Host().Keyboard(), capture_.CapturedKey)));
+  if (keyName_.hwnd() != nullptr) {
+    InvalidateRect(keyName_.hwnd(), nullptr, FALSE);
+  }
+}
+
+void CDlgKeyCommand::ShowModifiers() {
+  const bool none = capture_.ModifierFlags[kToggleNone] != 0;
+  for (int i = 0; i < kModifierToggleCount; ++i) {
+    skin::CBitmapBtn& toggle = ModifierButton(i);
+    if (toggle.hwnd() == nullptr) {
+      continue;
+    }
+    const bool enabled = !none || i == kToggleNone;
+    // While "no modifier" is on the other toggles are switched off and show
+    // unticked, since nothing of them is stored; their flags stay and come
+    // back when "no modifier" is switched off again.
+    toggle.SetCheck(enabled ? capture_.ModifierFlags[static_cast<std::size_t>(i)] : 0);
+    EnableWindow(toggle.hwnd(), enabled ? TRUE : FALSE);
+  }
+}
+
+bool CDlgKeyCommand::PreTranslateMessage(MSG& message) {
+  // Enter, Escape and Space never press a button of this page.
+  if (app::IsDialogKey(message)) {
+    return true;
+  }
+  return OptionPage::PreTranslateMessage(message);
+}
+
+void CDlgKeyCommand::OnDestroy() {
+  if (capturing_) {
+    capturing_ = false;
+    win32::RemoveKeyHook();
+  }
+  OptionPage::OnDestroy();
+}
+
+}  // namespace mouse::buttons

@@ -1,0 +1,63 @@
+// CDlgKeyCommand: the shortcut capture page. The capture button installs
+// the keyboard hook; every key then lands here (1034) and replaces the
+// captured key, and no other program sees it. Switching the capture off, or
+// a modifier toggle, asks the main window to store the key with the
+// toggles' modifiers (11026 (2, 0)); the restore button, once confirmed,
+// asks for the slot's factory function (11026 (0, 1)).
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "option/app/win32/option_page.h"
+#include "option/buttons/key_capture.h"
+#include "option/skin/win32/bitmap_btn.h"
+
+namespace mouse::buttons {
+
+class CDlgKeyCommand final : public app::OptionPage {
+ public:
+  explicit CDlgKeyCommand(app::PageHost& host);
+  ~CDlgKeyCommand() override;
+
+  void ShowRecord(int slot, const MacroKeyInfo& record) override;
+  void StopCapture() override;
+  // Nothing before a slot's record has been shown.
+  std::optional<KeyCapture> CapturedKey() const override;
+
+  bool Capturing() const { return capturing_; }
+  skin::CBitmapBtn& ModifierButton(int toggle) {
+    return modifiers_[static_cast<std::size_t>(toggle)];
+  }
+  skin::CBitmapBtn& KeyName() { return keyName_; }
+  skin::CBitmapBtn& CaptureButton() { return captureButton_; }
+  skin::CBitmapBtn& RestoreButton() { return restoreButton_; }
+
+  bool PreTranslateMessage(MSG& message) override;
+
+ protected:
+  void CreateControls(app::SkinBuild& build) override;
+  void PaintOver(HDC dc) override;
+  bool OnCommand(WORD id, WORD code, HWND control) override;
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnDestroy() override;
+
+ private:
+  void OnCaptureButton();
+  void OnModifier(int toggle);
+  void OnHookKey(WPARAM vk, LPARAM flags);
+  // Ends the capture without storing anything.
+  void EndCapture();
+  void ShowKeyName();
+  void ShowModifiers();
+
+  KeyCapture capture_;
+  int slot_ = -1;
+  bool capturing_ = false;
+  std::array<skin::CBitmapBtn, kModifierToggleCount> modifiers_;
+  skin::CBitmapBtn keyName_;
+  skin::CBitmapBtn captureButton_;
+  skin::CBitmapBtn restoreButton_;
+};
+
+}  // namespace mouse::buttons
