@@ -35,5 +35,7 @@ if [ ${#programs[@]} -eq 0 ]; then
 fi
 
 [ -n "${DISPLAY:-}" ] && export MOUSE_REAL_DISPLAY=1
+# A virtual display wide enough for the virtual mouse and Option side by side.
+export WINE_SESSION_SCREEN_SIZE=${WINE_SESSION_SCREEN_SIZE:-1680x1050x24}
 scripts/wine-session.sh --screen "$root/scripts/run-session.sh" "$run" "$root/build/screen.png" \
   "${programs[@]}"

@@ -10,6 +10,8 @@
 # a screenshot of the whole display can be written with `import`).
 # With --screen and a DISPLAY already set, the existing display is used
 # instead of a virtual one (for running the programs in front of a user).
+# WINE_SESSION_SCREEN_SIZE sets the virtual display's size (default
+# 1280x1024x24).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -66,5 +68,6 @@ exit $rc'
 if [ $use_existing_display -eq 1 ]; then
   bash -c "$inner" wine-session "$@"
 else
-  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c "$inner" wine-session "$@"
+  xvfb-run -a -s "-screen 0 ${WINE_SESSION_SCREEN_SIZE:-1280x1024x24} -nolisten tcp" \
+    bash -c "$inner" wine-session "$@"
 fi

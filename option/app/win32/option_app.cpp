@@ -1,0 +1,40 @@
+#include "option/app/win32/option_app.h"
+
+#include "option/app/win32/option_dlg.h"
+#include "option/skin/win32/menu_frame_hook.h"
+#include "option/skin/win32/skin_messages.h"
+#include "settings/coordination.h"
+#include "settings/win32/wide.h"
+
+namespace mouse::app {
+
+bool COptionApp::InitInstance() {
+  if (!skin::MenuFrameHook::Installed()) {
+    skin::MenuFrameHook::Install();
+  }
+  instanceMutex_.reset(CreateMutexW(nullptr, FALSE, win32::WidePtr(kOptionInstanceMutex)));
+  if (!instanceMutex_ || GetLastError() == ERROR_ALREADY_EXISTS) {
+    instanceMutex_.reset();
+    return false;
+  }
+  com_ = std::make_unique<framework::ComInitializer>();
+  skin::RegisterSkinMessages();
+  {
+    COptionDlg dialog(OptionEnvironment::ForProgram());
+    dialog.DoModal(nullptr);
+  }
+  // The main window has closed: there is no message loop to run.
+  return false;
+}
+
+int COptionApp::ExitInstance(int) {
+  skin::MenuFrameHook::Remove();
+  com_.reset();
+  if (instanceMutex_) {
+    ReleaseMutex(instanceMutex_.get());
+    instanceMutex_.reset();
+  }
+  return 0;
+}
+
+}  // namespace mouse::app

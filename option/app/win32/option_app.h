@@ -1,0 +1,24 @@
+// COptionApp: Option as an application. One instance per user session (a
+// second start ends at once, silently); the popup-menu frame hook for the
+// thread; the main window run modally; the process ends when it closes.
+#pragma once
+
+#include <memory>
+
+#include "framework/app.h"
+#include "framework/com.h"
+#include "framework/handles.h"
+
+namespace mouse::app {
+
+class COptionApp final : public framework::App {
+ protected:
+  bool InitInstance() override;
+  int ExitInstance(int exitCode) override;
+
+ private:
+  framework::KernelHandle instanceMutex_;
+  std::unique_ptr<framework::ComInitializer> com_;
+};
+
+}  // namespace mouse::app

@@ -1,0 +1,190 @@
+// COptionDlg: Option's only top-level window. It owns the two copies of the
+// settings block, hosts every page (page_host.h), carries out the pages'
+// requests, applies to Helper, and follows Helper's messages.
+//
+// Files: option_dlg.cpp (creation, controls, painting, refresh, pages),
+// option_dlg_requests.cpp (the pages' requests, Helper's messages, apply,
+// the wait and closing), option_dlg_profile.cpp (rename, program, import,
+// export, restore, the modal dialogs).
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "device/clock.h"
+#include "framework/handles.h"
+#include "option/app/apply_wait.h"
+#include "option/app/page_types.h"
+#include "option/app/win32/file_dialogs.h"
+#include "option/app/win32/option_environment.h"
+#include "option/app/win32/page_factory.h"
+#include "option/app/win32/page_host.h"
+#include "option/buttons/macro_library.h"
+#include "option/buttons/macro_library_file.h"
+#include "option/buttons/slot_assignment.h"
+#include "option/skin/win32/bitmap_btn.h"
+#include "option/skin/win32/skin_page.h"
+#include "settings/configuration.h"
+#include "settings/option_blocks.h"
+#include "settings/win32/shared_block.h"
+#include "settings/win32/windows_code_page.h"
+
+namespace mouse::app {
+
+class CDlgStart;
+
+class COptionDlg final : public skin::SkinPage,
+                         public PageHost,
+                         public ProgramChooser,
+                         public RestoreConfirmation {
+ public:
+  explicit COptionDlg(OptionEnvironment environment);
+  ~COptionDlg() override;
+
+  // The main window's controls by their "BUTTONINFO" keys (tests, the
+  // screenshots); null for a key without a control.
+  skin::CBitmapBtn* Control(int key);
+  // The page shown in the content area, and the visible left-column page.
+  ContentPage ShownContentPage() const { return shownContent_; }
+  bool ButtonTabsShown() const;
+  OptionPage* Page(ContentPage page) const;
+  const OptionBlocks& Blocks() const { return *blocks_; }
+  bool Waiting() const { return wait_.Waiting(); }
+  bool Attached() const { return blocks_ != nullptr && blocks_->attached(); }
+  const std::wstring& Title() const { return title_; }
+
+  bool PreTranslateMessage(MSG& message) override;
+
+  // --- PageHost ---
+  SettingsBlock& Working() override { return blocks_->working(); }
+  const TextSource& Texts() const override { return *texts_; }
+  const std::filesystem::path& SkinFolder() const override { return environment_.skinFolder; }
+  int SelectedSlot() const override { return selectedSlot_; }
+  MacroLibrary& Library() override { return library_; }
+  HWND MainWindow() const override { return hwnd(); }
+  ProgramChooser& Programs() override { return *this; }
+  RestoreConfirmation& Restore() override { return *this; }
+  const KeyboardLayout& Keyboard() const override { return *keyboard_; }
+  const Clock& Time() const override { return clock_; }
+  HBITMAP ScrollBarPicture() const override { return scrollBar_.get(); }
+  void OpenWebPage(std::wstring_view address) override;
+
+  // --- ProgramChooser, RestoreConfirmation ---
+  std::optional<std::u16string> ChooseProgram(std::u16string_view path,
+                                              std::size_t maxLength) override;
+  bool ConfirmRestore() override;
+
+ protected:
+  bool OnCreate(const CREATESTRUCTW& create) override;
+  bool OnInitDialog() override;
+  void CreateControls(skin::SkinBuild& build) override;
+  void PaintOver(HDC dc) override;
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  bool OnCommand(WORD id, WORD code, HWND control) override;
+  void OnTimer(UINT_PTR id) override;
+  void OnDestroy() override;
+  void OnOK() override;
+  void OnCancel() override;
+
+ private:
+  // Creation.
+  void AttachToHelper();
+  void CreatePages();
+  void PlacePage(OptionPage& page, const AreaRect& area);
+  void SetIcons();
+  ConfigurationFiles Files();
+
+  // What the window shows.
+  void Refresh();
+  void RefreshChoosers(ChooserSet choosers);
+  void ShowContentPage(ContentPage page);
+  void ShowLeftColumn(bool buttonTabs);
+  void ShowProfileControls();
+  void StopCaptures();
+  std::vector<OptionPage*> AllPages() const;
+  FileDialogs& Dialogs();
+
+  // The window's own buttons.
+  void OnPreviousProfile();
+  void OnNextProfile();
+  void OnLighting(int index);
+  void OnColour(int index);
+  void OnSettingsButton();
+  void OnRename();
+  void OnProgram();
+  void OnImport();
+  void OnExport();
+
+  // The pages' requests and Helper's messages.
+  void OnShowTab(WPARAM pageType);
+  void OnAssignment(WPARAM wParam, LPARAM lParam);
+  void OnSlotSelected(WPARAM wParam, LPARAM lParam);
+  void RestoreAllDefaults();
+  void OnReadBack();
+  void OnProfileChanged();
+  void OnDeviceChanged();
+
+  // Apply and its wait.
+  void Apply(bool restoredDefaults);
+  void BeginWait();
+  void EndWait();
+
+  // Closing, also from inside a modal dialog: the dialogs end first.
+  void Close(INT_PTR result);
+  void EndOpenDialogs();
+
+  // Runs a modal dialog (ours or the system's). False when its answer must
+  // be dropped: the settings were reloaded or the window began to close
+  // meanwhile.
+  template <typename Run>
+  bool RunModal(Run run);
+  // The profile a dialog edits, if it is still the current one.
+  ProfileRecord* ProfileAfterDialog(int profile);
+
+  OptionEnvironment environment_;
+  std::unique_ptr<FileDialogs> ownFileDialogs_;
+  std::unique_ptr<PointerStore> ownPointers_;
+  win32::WindowsCodePage ansi_;
+  std::unique_ptr<win32::SharedBlock> sharedBlock_;
+  std::unique_ptr<OptionBlocks> blocks_;
+  MacroLibrary library_;
+  std::unique_ptr<MacroLibraryStore> libraryStore_;
+  framework::ModuleHandle language_;
+  std::unique_ptr<TextSource> texts_;
+  std::unique_ptr<KeyboardLayout> keyboard_;
+  SteadyClock clock_;
+  framework::GdiBitmap scrollBar_;
+  framework::IconHandle bigIcon_;
+  framework::IconHandle smallIcon_;
+  std::wstring title_;
+
+  // Pages (destroyed before the module of their texts).
+  ButtonPages buttonPages_;
+  PerformancePages performancePages_;
+  std::unique_ptr<CDlgStart> startPage_;
+  std::array<OptionPage*, kContentPageCount> content_{};
+  ContentPage shownContent_ = ContentPage::kStart;
+  int selectedSlot_ = -1;
+
+  // The window's controls, by key.
+  skin::CBitmapBtn minimise_, close_, ok_, apply_, cancel_, profile_, previous_, next_, program_,
+      rename_, import_, export_, logo_, languageHeading_, profileHeading_, languageButton_,
+      settings_, lightingHeading_, colourHeading_;
+  std::array<skin::CBitmapBtn, 3> lighting_;
+  std::array<skin::CBitmapBtn, 7> colours_;
+
+  ApplyWait wait_;
+  HWND helperWindow_ = nullptr;
+  int modalDepth_ = 0;
+  std::uint64_t reloads_ = 0;
+  bool closing_ = false;
+  INT_PTR closeResult_ = IDCANCEL;
+};
+
+}  // namespace mouse::app

@@ -1,0 +1,107 @@
+// COptionDlg: the modal dialogs: rename, the program tied to the profile,
+// import, export, and the two dialogs it runs for its pages (the program
+// chooser and the restore confirmation).
+#include "option/app/profile_text.h"
+#include "option/app/profile_transfer.h"
+#include "option/app/win32/dlg_prog_sel.h"
+#include "option/app/win32/dlg_rename.h"
+#include "option/app/win32/dlg_restore.h"
+#include "option/app/win32/option_dlg.h"
+#include "option/buttons/macro_sync.h"
+#include "settings/fixed_text.h"
+#include "settings/win32/wide.h"
+
+namespace mouse::app {
+
+template <typename Run>
+bool COptionDlg::RunModal(Run run) {
+  const std::uint64_t reloads = reloads_;
+  ++modalDepth_;
+  run();
+  --modalDepth_;
+  const bool answerStands = reloads == reloads_ && !closing_;
+  if (modalDepth_ == 0 && closing_) {
+    // Every dialog has returned: now the window closes.
+    Post(WM_CLOSE);
+  }
+  return answerStands;
+}
+
+ProfileRecord* COptionDlg::ProfileAfterDialog(int profile) {
+  return Working().CurrentProfile == profile ? CurrentProfile() : nullptr;
+}
+
+void COptionDlg::OnRename() {
+  const int p = Working().CurrentProfile;
+  if (!IsProfileIndex(p)) {
+    return;
+  }
+  CDlgRename dialog(*this);
+  dialog.NameText = FixedText(Working().Profiles[p].ProFileName);
+  dialog.MaxLength = kMaxProfileNameCharacters;
+  INT_PTR result = IDCANCEL;
+  if (!RunModal([&] { result = dialog.DoModal(hwnd()); }) || result != IDOK) {
+    return;
+  }
+  if (ProfileRecord* profile = ProfileAfterDialog(p); profile != nullptr) {
+    RenameProfile(*profile, dialog.NameText);
+    ShowProfileControls();
+  }
+}
+
+void COptionDlg::OnProgram() {
+  const int p = Working().CurrentProfile;
+  if (!IsProfileIndex(p)) {
+    return;
+  }
+  const std::optional<std::u16string> path =
+      ChooseProgram(FixedText(Working().Profiles[p].GameFile), kMaxGameFileCharacters);
+  if (!path) {
+    return;
+  }
+  if (ProfileRecord* profile = ProfileAfterDialog(p); profile != nullptr) {
+    SetProfileProgram(*profile, *path);
+  }
+}
+
+std::optional<std::u16string> COptionDlg::ChooseProgram(std::u16string_view path,
+                                                        std::size_t maxLength) {
+  CDlgProgSel dialog(*this, [this](HWND owner) { return Dialogs().ChooseProgramFile(owner); });
+  dialog.SetPath(path);
+  dialog.SetMaxLength(maxLength);
+  INT_PTR result = IDCANCEL;
+  if (!RunModal([&] { result = dialog.RunModal(hwnd()); }) || result != IDOK) {
+    return std::nullopt;
+  }
+  return dialog.GetPath();
+}
+
+bool COptionDlg::ConfirmRestore() {
+  CDlgRestore dialog(*this);
+  INT_PTR result = IDCANCEL;
+  return RunModal([&] { result = dialog.DoModal(hwnd()); }) && result == IDOK;
+}
+
+void COptionDlg::OnImport() {
+  std::optional<std::filesystem::path> chosen;
+  const std::filesystem::path folder = environment_.programFolder / "config";
+  if (!RunModal([&] { chosen = Dialogs().ChooseImportFile(hwnd(), folder); }) || !chosen) {
+    return;
+  }
+  if (ImportProfile(Working(), *chosen, ansi_) != ImportResult::kImported) {
+    return;
+  }
+  SyncLibraryFromProfiles(library_, Working());
+  Refresh();
+}
+
+void COptionDlg::OnExport() {
+  std::optional<std::filesystem::path> chosen;
+  const std::filesystem::path folder = environment_.programFolder / "config";
+  if (!RunModal([&] { chosen = Dialogs().ChooseExportFile(hwnd(), folder); }) || !chosen) {
+    return;
+  }
+  ExportProfile(Working(), *chosen, Files());
+}
+
+}  // namespace mouse::app

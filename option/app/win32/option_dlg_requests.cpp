@@ -1,0 +1,262 @@
+// COptionDlg: the pages' requests (11025, 11026, 11028), Helper's messages
+// (1254 to 1257, WM_CLOSE), the apply with its wait, and closing.
+#include "framework/text.h"
+#include "option/app/win32/option_dlg.h"
+#include "option/buttons/macro_sync.h"
+#include "settings/coordination.h"
+
+namespace mouse::app {
+
+namespace {
+
+constexpr UINT_PTR kWaitTimer = 1;
+
+}  // namespace
+
+LRESULT COptionDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case kMsgShowTab:
+      OnShowTab(wParam);
+      return 0;
+    case kMsgAssignment:
+      OnAssignment(wParam, lParam);
+      return 0;
+    case kMsgSlotSelected:
+      OnSlotSelected(wParam, lParam);
+      return 0;
+    case kMsgReadBackDone:
+      OnReadBack();
+      return 0;
+    case kMsgProfileChanged:
+      OnProfileChanged();
+      return 0;
+    case kMsgApplyDone:
+      EndWait();
+      return 0;
+    case kMsgDeviceStateChanged:
+      OnDeviceChanged();
+      return 0;
+    case WM_CLOSE:
+      Close(IDCANCEL);
+      return 0;
+    case WM_ACTIVATEAPP:
+      if (wParam == FALSE) {
+        // Keys typed in another program are no shortcut for a button.
+        StopCaptures();
+      }
+      return SkinPage::OnMessage(message, wParam, lParam);
+    case WM_SETCURSOR:
+      if (wait_.Waiting()) {
+        SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+        return TRUE;
+      }
+      return SkinPage::OnMessage(message, wParam, lParam);
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      if (wait_.Waiting()) {
+        return 0;  // the window holds the mouse while Helper applies: no drag
+      }
+      return SkinPage::OnMessage(message, wParam, lParam);
+    default:
+      return SkinPage::OnMessage(message, wParam, lParam);
+  }
+}
+
+// --- The pages' requests ---
+
+void COptionDlg::OnShowTab(WPARAM pageType) {
+  ShowContentPage(ContentPageForType(static_cast<long long>(pageType)));
+  settings_.SetCheck(0);
+}
+
+void COptionDlg::OnSlotSelected(WPARAM wParam, LPARAM lParam) {
+  if (wParam != kSlotSelectedCode || lParam < 0 || lParam >= kButtonCount) {
+    return;
+  }
+  const int slot = static_cast<int>(lParam);
+  const std::optional<ChooserTab> tab = TabForSlot(Working(), slot);
+  if (!tab) {
+    return;
+  }
+  selectedSlot_ = slot;
+  ShowLeftColumn(true);
+  if (buttonPages_.setButtonPage) buttonPages_.setButtonPage->ShowTab(*tab);
+  ShowContentPage(ContentPageForType(*tab));
+  settings_.SetCheck(0);
+  RefreshChoosers(kAllChoosers);
+}
+
+void COptionDlg::OnAssignment(WPARAM wParam, LPARAM lParam) {
+  const AssignmentRequest request = DecodeAssignmentRequest(wParam, lParam);
+  if (request == AssignmentRequest::kSettingsRestore) {
+    RestoreAllDefaults();
+    return;
+  }
+  SettingsBlock& block = Working();
+  AssignResult result = AssignResult::kNoSlot;
+  switch (request) {
+    case AssignmentRequest::kResetSlot:
+      result = ResetSlot(block, selectedSlot_);
+      break;
+    case AssignmentRequest::kCapturedKey:
+      if (buttonPages_.keyCommand) {
+        if (const std::optional<KeyCapture> capture = buttonPages_.keyCommand->CapturedKey()) {
+          result =
+              StoreCapturedKey(block, selectedSlot_, capture->CapturedKey, capture->Modifiers());
+        }
+      }
+      break;
+    case AssignmentRequest::kMouseFunction:
+    case AssignmentRequest::kKeyFunction: {
+      const auto& page = request == AssignmentRequest::kMouseFunction ? buttonPages_.mouseFunctions
+                                                                      : buttonPages_.keyFunctions;
+      if (page) {
+        if (const std::optional<MacroKeyInfo> record = page->PreparedRecord()) {
+          result = StoreChooserRecord(block, selectedSlot_, *record);
+        }
+      }
+      break;
+    }
+    case AssignmentRequest::kLibraryMacro:
+      result = AssignLibraryMacro(block, selectedSlot_, library_, lParam);
+      break;
+    case AssignmentRequest::kSettingsRestore:
+    case AssignmentRequest::kUnknown:
+      break;
+  }
+  RefreshChoosers(ChoosersToRefresh(result, request));
+}
+
+void COptionDlg::RestoreAllDefaults() {
+  ResetAllDefaults(Working());
+  MarkAllDirty(Working());
+  Refresh();
+  Apply(true);
+}
+
+// --- Helper's messages ---
+
+void COptionDlg::OnReadBack() {
+  RECT status{kStatusArea.left, kStatusArea.top, kStatusArea.left + kStatusArea.width,
+              kStatusArea.top + kStatusArea.height};
+  InvalidateRect(hwnd(), &status, FALSE);
+  if (!blocks_->TakeReadBack()) {
+    return;
+  }
+  ++reloads_;
+  // The library learns the macros read back before the macro page shows
+  // it, so the page's next save keeps them.
+  SyncLibraryFromProfiles(library_, Working());
+  Refresh();
+}
+
+void COptionDlg::OnProfileChanged() {
+  if (!blocks_->TakeProfileChange()) {
+    return;
+  }
+  ++reloads_;
+  Refresh();
+}
+
+void COptionDlg::OnDeviceChanged() {
+  if (blocks_->MergeDeviceChanges()) {
+    Refresh();
+  }
+}
+
+// --- Apply and its wait ---
+
+void COptionDlg::Apply(bool restoredDefaults) {
+  OptionBlocks::ApplySteps steps;
+  steps.postApplyToHelper = [this](int wParam) {
+    helperWindow_ = environment_.findHelper ? environment_.findHelper() : nullptr;
+    return helperWindow_ != nullptr &&
+           PostMessageW(helperWindow_, kMsgApplySettings, static_cast<WPARAM>(wParam), 0) != FALSE;
+  };
+  steps.saveConfiguration = [this](const SettingsBlock& block) {
+    SaveConfiguration(block, Files());
+  };
+  steps.saveMacroLibrary = [this] { libraryStore_->SaveMacroLibrary(library_); };
+  if (blocks_->Apply(restoredDefaults, steps)) {
+    BeginWait();
+  }
+}
+
+void COptionDlg::BeginWait() {
+  wait_.Begin(static_cast<std::int64_t>(GetTickCount64()));
+  SetCapture(hwnd());
+  SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+  SetTimer(kWaitTimer, ApplyWait::kCheckIntervalMs);
+}
+
+void COptionDlg::EndWait() {
+  const bool waited = wait_.Waiting();
+  wait_.End();
+  KillTimer(kWaitTimer);
+  if (hwnd() != nullptr && GetCapture() == hwnd()) {
+    ReleaseCapture();
+  }
+  if (waited) {
+    SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+  }
+}
+
+void COptionDlg::OnTimer(UINT_PTR id) {
+  if (id != kWaitTimer) {
+    SkinPage::OnTimer(id);
+    return;
+  }
+  const bool helperPresent = helperWindow_ != nullptr && IsWindow(helperWindow_);
+  if (wait_.OnCheck(static_cast<std::int64_t>(GetTickCount64()), helperPresent) ||
+      !wait_.Waiting()) {
+    EndWait();
+  }
+}
+
+// --- Closing ---
+
+void COptionDlg::Close(INT_PTR result) {
+  if (modalDepth_ > 0) {
+    // A dialog runs its own loop inside one of ours: it ends first, and the
+    // window closes once every dialog has returned.
+    closing_ = true;
+    closeResult_ = result;
+    EndOpenDialogs();
+    return;
+  }
+  EndWait();
+  StopCaptures();
+  EndDialog(result);
+}
+
+void COptionDlg::EndOpenDialogs() {
+  struct Search {
+    HWND main;
+    std::vector<HWND> dialogs;
+  } search{hwnd(), {}};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM data) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(data);
+        wchar_t className[16] = {};
+        GetClassNameW(window, className, 16);
+        if (window == s->main || lstrcmpW(className, L"#32770") != 0) {
+          return TRUE;
+        }
+        for (HWND owner = GetWindow(window, GW_OWNER); owner != nullptr;
+             owner = GetWindow(owner, GW_OWNER)) {
+          if (owner == s->main) {
+            s->dialogs.push_back(window);
+            break;
+          }
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  for (HWND dialog : search.dialogs) {
+    PostMessageW(dialog, WM_CLOSE, 0, 0);
+  }
+}
+
+}  // namespace mouse::app

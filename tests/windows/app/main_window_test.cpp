@@ -1,0 +1,244 @@
+// Option's main window in process: what it opens with, the profile
+// selector, lighting and colour, applying with and without Helper, the wait
+// for Helper's answer, and Helper's reloads.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "framework/text.h"
+#include "option/app/page_types.h"
+#include "option_window_fixture.h"
+#include "settings/coordination.h"
+#include "settings/fixed_text.h"
+#include "settings/ini_file.h"
+#include "settings/profile_file.h"
+#include "settings/win32/windows_code_page.h"
+#include "support/lang/text_ids.h"
+
+namespace mouse::app::testing {
+namespace {
+
+constexpr int kKeyOk = 3, kKeyApply = 4, kKeyCancel = 5, kKeyProfile = 6, kKeyPrevious = 7,
+              kKeyNext = 8, kKeyLanguage = 20, kKeyLanguageHeading = 18, kKeySettings = 21,
+              kKeyLightingA = 23, kKeyLightingOff = 25, kKeyColour0 = 27;
+
+SettingsBlock Defaults() {
+  SettingsBlock block{};
+  InitBlock(block);
+  ResetAllDefaults(block);
+  return block;
+}
+
+void WriteProfile(const std::filesystem::path& folder, int index,
+                  const std::function<void(ProfileRecord&)>& change) {
+  ProfileRecord profile{};
+  ResetProfileDefaults(profile, index);
+  change(profile);
+  std::filesystem::create_directories(folder / "config");
+  WriteProfileFile(profile, folder / "config" / ("Default" + std::to_string(index) + ".gmp"),
+                   win32::WindowsCodePage());
+}
+
+TEST_F(OptionWindowTest, OpensOnTheStartPageWithTheCurrentProfilesCaption) {
+  ASSERT_TRUE(OpenWindow());
+  EXPECT_EQ(framework::WindowText(Main()), L"TALVO Gaming Mouse");
+  EXPECT_EQ(FindWindowW(nullptr, L"TALVO Gaming Mouse"), Main());
+  EXPECT_NE(SendMessageW(Main(), WM_GETICON, ICON_BIG, 0), 0);
+  EXPECT_NE(SendMessageW(Main(), WM_GETICON, ICON_SMALL, 0), 0);
+  EXPECT_TRUE(Window().Shaped()) << "cut to the mask's outline";
+  EXPECT_FALSE(Window().Attached()) << "no Helper: the files";
+
+  EXPECT_EQ(CaptionOf(kKeyProfile), L"Profile 1/5");
+  EXPECT_EQ(CaptionOf(kKeyLanguage), L"EN");
+  EXPECT_EQ(CaptionOf(kKeyLanguageHeading), L"Language");
+  EXPECT_EQ(CaptionOf(kKeyOk), L"OK");
+  EXPECT_FALSE(Enabled(kKeyPrevious));
+  EXPECT_TRUE(Enabled(kKeyNext));
+  EXPECT_FALSE(Checked(kKeySettings));
+
+  EXPECT_EQ(Window().ShownContentPage(), ContentPage::kStart);
+  EXPECT_TRUE(IsWindowVisible(Window().Page(ContentPage::kStart)->hwnd()));
+  EXPECT_FALSE(IsWindowVisible(pages_.speed->hwnd()));
+  EXPECT_TRUE(IsWindowVisible(pages_.layout->hwnd()));
+  EXPECT_TRUE(IsWindowVisible(pages_.setPage->hwnd()));
+  EXPECT_FALSE(Window().ButtonTabsShown());
+  EXPECT_EQ(pages_.setPage->tab, 0);
+  EXPECT_EQ(pages_.setButtonPage->tab, 0);
+  RECT content{};
+  GetWindowRect(pages_.speed->hwnd(), &content);
+  MapWindowPoints(nullptr, Main(), reinterpret_cast<POINT*>(&content), 2);
+  EXPECT_EQ(content.left, kContentArea.left);
+  EXPECT_EQ(content.top, kContentArea.top);
+}
+
+TEST_F(OptionWindowTest, ProfileArrowsStopAtTheEndsAndChangeOnlyTheWorkingCopy) {
+  ASSERT_TRUE(OpenWindow());
+  for (int press = 0; press < 5; ++press) Click(kKeyNext);
+  EXPECT_EQ(Working().CurrentProfile, 4);
+  EXPECT_EQ(CaptionOf(kKeyProfile), L"Profile 5/5");
+  EXPECT_FALSE(Enabled(kKeyNext));
+  EXPECT_TRUE(Enabled(kKeyPrevious));
+  Click(kKeyPrevious);
+  EXPECT_EQ(CaptionOf(kKeyProfile), L"Profile 4/5");
+  EXPECT_TRUE(Enabled(kKeyNext));
+
+  Click(kKeyCancel);
+  EXPECT_EQ(Window().hwnd(), nullptr) << "Cancel closes";
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "config.ini")) << "and saves nothing";
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "config" / "Default0.gmp"));
+}
+
+TEST_F(OptionWindowTest, LightingAndColourButtonsWriteTheProfileAndHighlightOneButton) {
+  ASSERT_TRUE(OpenWindow());
+  Click(kKeyColour0 + 3);
+  const ProfileRecord& profile = Working().Profiles[0];
+  EXPECT_EQ(profile.ColorFlag, 1);
+  EXPECT_EQ(profile.ColorOptions1, 2);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(Checked(kKeyColour0 + i), i == 3) << i;
+  Click(kKeyColour0);
+  EXPECT_EQ(profile.ColorFlag, 0);
+  EXPECT_TRUE(Checked(kKeyColour0));
+
+  Click(kKeyLightingOff);
+  EXPECT_EQ(profile.LightEffectSwitch1, 0);
+  EXPECT_EQ(profile.LightEffectType1, 0);
+  Click(kKeyLightingA);
+  EXPECT_EQ(profile.LightEffectSwitch1, 1);
+  EXPECT_EQ(profile.LightEffectType1, 0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Checked(kKeyLightingA + i), i == 0) << i;
+}
+
+TEST_F(OptionWindowTest, AStoredColourWithoutAButtonHighlightsNone) {
+  WriteProfile(Folder(), 0, [](ProfileRecord& p) {
+    p.ColorFlag = 1;
+    p.ColorOptions1 = 9;
+  });
+  ASSERT_TRUE(OpenWindow());
+  for (int i = 0; i < 7; ++i) EXPECT_FALSE(Checked(kKeyColour0 + i)) << i;
+}
+
+TEST_F(OptionWindowTest, WithoutTheLanguageModuleTheWindowOpensWithEmptyTexts) {
+  environment_.languageModule = Folder() / "Lang.dll";
+  ASSERT_TRUE(OpenWindow());
+  EXPECT_EQ(CaptionOf(kKeyOk), L"");
+  EXPECT_EQ(CaptionOf(kKeyLanguageHeading), L"");
+  EXPECT_EQ(CaptionOf(kKeyProfile), L"Profile 1/5") << "the profile's own name";
+  EXPECT_EQ(Window().Text(kTextMainOk), L"");
+}
+
+TEST_F(OptionWindowTest, ApplyWithoutHelperSavesTheFilesAndDoesNotWait) {
+  ASSERT_TRUE(OpenWindow());
+  Click(kKeyNext);
+  Click(kKeyColour0 + 3);
+  Click(kKeyApply);
+  EXPECT_FALSE(Window().Waiting());
+  EXPECT_NE(GetCapture(), Main());
+  const SettingsBlock files = LoadFiles();
+  EXPECT_EQ(files.CurrentProfile, 1);
+  EXPECT_EQ(files.Profiles[1].ColorFlag, 1);
+  EXPECT_EQ(files.Profiles[1].ColorOptions1, 2);
+  EXPECT_EQ(Window().Blocks().lastApplied().Profiles[1].ColorOptions1, 2);
+
+  Click(kKeyColour0 + 5);
+  Click(kKeyOk);
+  EXPECT_EQ(Window().hwnd(), nullptr) << "OK applies, then closes";
+  EXPECT_EQ(LoadFiles().Profiles[1].ColorOptions1, 4);
+}
+
+TEST_F(OptionWindowTest, ApplyToHelperPublishesTheChangesAndWaitsForItsAnswer) {
+  StartHelper(Defaults());
+  ASSERT_TRUE(OpenWindow());
+  ASSERT_TRUE(Window().Attached());
+  Click(kKeyColour0 + 3);
+  Click(kKeyApply);
+  const auto applies = helper_->Of(kMsgApplySettings);
+  ASSERT_EQ(applies.size(), 1u);
+  EXPECT_EQ(applies[0].wParam, 0u);
+  const SettingsBlock shared = Shared();
+  EXPECT_EQ(shared.Profiles[0].ColorOptions1, 2);
+  EXPECT_EQ(shared.SettingsDirty[0], 1) << "the changed profile is marked for Helper";
+  EXPECT_EQ(shared.SettingsDirty[1], 0);
+  EXPECT_EQ(LoadFiles().Profiles[0].ColorOptions1, 2) << "the files are saved too";
+  EXPECT_TRUE(Window().Waiting());
+  EXPECT_EQ(GetCapture(), Main()) << "the mouse is held while Helper applies";
+
+  PostToMain(kMsgApplyDone);
+  EXPECT_FALSE(Window().Waiting());
+  EXPECT_NE(GetCapture(), Main());
+}
+
+TEST_F(OptionWindowTest, TheWaitEndsWhenHelpersWindowDisappears) {
+  StartHelper(Defaults());
+  ASSERT_TRUE(OpenWindow());
+  Click(kKeyApply);
+  ASSERT_TRUE(Window().Waiting());
+  StopHelperWindow();
+  EXPECT_TRUE(PumpUntil([&] { return !Window().Waiting(); }, 3000));
+  EXPECT_NE(GetCapture(), Main());
+}
+
+TEST_F(OptionWindowTest, OptionShowsHelpersBlockRatherThanTheFiles) {
+  WriteProfile(Folder(), 0, [](ProfileRecord& p) { SetFixedText(p.ProFileName, u"Files"); });
+  SettingsBlock published = Defaults();
+  SetFixedText(published.Profiles[0].ProFileName, u"Helper's");
+  StartHelper(published);
+  ASSERT_TRUE(OpenWindow());
+  EXPECT_EQ(CaptionOf(kKeyProfile), L"Helper's 1/5");
+}
+
+TEST_F(OptionWindowTest, AProfileChangeDropsEditsWhileADeviceChangeKeepsThem) {
+  SettingsBlock published = Defaults();
+  StartHelper(published);
+  ASSERT_TRUE(OpenWindow());
+  SetFixedText(Working().Profiles[0].ProFileName, u"Edited");
+  Working().Profiles[1].TiltSpeed = 9;
+
+  published.Profiles[0].CpiStep = 3;
+  published.Profiles[0].Sensitivity_X = 17;
+  published.Profiles[0].PollingRate = 2;
+  Publish(published);
+  log_.clear();
+  PostToMain(kMsgDeviceStateChanged);
+  EXPECT_EQ(Working().Profiles[0].CpiStep, 3);
+  EXPECT_EQ(Working().Profiles[0].Sensitivity_X, 17);
+  EXPECT_EQ(Working().Profiles[0].PollingRate, 2);
+  EXPECT_EQ(FixedText(Working().Profiles[0].ProFileName), u"Edited") << "1257 keeps the edits";
+  EXPECT_EQ(Working().Profiles[1].TiltSpeed, 9);
+  EXPECT_EQ(CaptionOf(kKeyProfile), L"Edited 1/5");
+  EXPECT_NE(std::find(log_.begin(), log_.end(), "speed.Refresh"), log_.end());
+
+  published.CurrentProfile = 2;
+  Publish(published);
+  PostToMain(kMsgProfileChanged);
+  EXPECT_EQ(Working().CurrentProfile, 2);
+  EXPECT_EQ(FixedText(Working().Profiles[0].ProFileName), u"Profile") << "1255 drops the edits";
+  EXPECT_NE(Working().Profiles[1].TiltSpeed, 9);
+  EXPECT_EQ(CaptionOf(kKeyProfile), L"Profile 3/5");
+  EXPECT_TRUE(Enabled(kKeyPrevious));
+}
+
+TEST_F(OptionWindowTest, AReadBackBringsItsMacrosIntoTheLibraryBeforeThePagesRefresh) {
+  SettingsBlock published = Defaults();
+  StartHelper(published);
+  ASSERT_TRUE(OpenWindow());
+  ASSERT_EQ(Window().Library().size(), 0u);
+
+  MacroKeyInfo& button = published.Profiles[1].MacroKeyInfo[4];
+  button.FunctionCode = 16;
+  SetFixedText(button.MacroName, u"Burst");
+  button.EventCount = 2;
+  button.Events[0] = {0x04, kActionPress, 30};
+  button.Events[1] = {0x04, kActionRelease, 0};
+  Publish(published);
+  PostToMain(kMsgReadBackDone);
+  EXPECT_EQ(Window().Library().size(), 1u);
+  EXPECT_EQ(pages_.macroManager->librarySizeAtRefresh, 1u)
+      << "the macro page sees the synchronised library when it refreshes";
+}
+
+}  // namespace
+}  // namespace mouse::app::testing
