@@ -45,6 +45,9 @@ WindowPixels::WindowPixels(HWND window) {
   if (width_ <= 0 || height_ <= 0) {
     return;
   }
+  // Painting that is still due happens first.
+  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  GdiFlush();
   // From the screen: what the user sees, children and all.
   const POINT origin = ScreenPoint(window, 0, 0);
   BITMAPINFO info{};
