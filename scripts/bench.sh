@@ -15,3 +15,5 @@ echo "== our codec against Windows' private-profile functions (under Wine)"
 scripts/wine-session.sh wine build/win64/bench/ini_codec_benchmark.exe
 echo "== window regions from masks, batched against one region per run (under Wine)"
 scripts/wine-session.sh wine build/win64/bench/mask_region_benchmark.exe
+echo "== Option from its start to its first complete paint, against a minimal window (under Wine)"
+scripts/wine-session.sh wine build/win64/bench/option_startup_benchmark.exe

@@ -11,6 +11,30 @@ std::u16string ProfileCaption(std::u16string_view name, int index) {
   return std::u16string(name) + u" " + FormatInt(index + 1) + u"/" + FormatInt(kProfileCount);
 }
 
+std::u16string FitProfileCaption(std::u16string_view name, int index, int width,
+                                 const std::function<int(std::u16string_view)>& measure) {
+  std::u16string caption = ProfileCaption(name, index);
+  if (measure(caption) <= width) {
+    return caption;
+  }
+  const std::u16string number = ProfileCaption(u"", index);  // " n/5"
+  std::size_t length = name.size();
+  while (length > 0) {
+    --length;
+    // Never end between the two halves of a surrogate pair.
+    if (length > 0 && name[length - 1] >= 0xD800 && name[length - 1] <= 0xDBFF) {
+      --length;
+    }
+    std::u16string_view kept = name.substr(0, length);
+    while (!kept.empty() && kept.back() == u' ') kept.remove_suffix(1);
+    caption = std::u16string(kept) + u"\u2026" + number;
+    if (measure(caption) <= width) {
+      return caption;
+    }
+  }
+  return u"\u2026" + number;
+}
+
 LightingButton LightingOf(const ProfileRecord& profile) {
   if (profile.LightEffectSwitch1 == 0) {
     return LightingButton::kOff;

@@ -3,6 +3,7 @@
 // the colour of the current profile.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,12 @@ MainView ViewOfBlock(const SettingsBlock& block);
 
 // "%s %d/5" with the name and `index` + 1.
 std::u16string ProfileCaption(std::u16string_view name, int index);
+
+// The profile caption as it fits `width` pixels (`measure` gives a text's
+// width): a name too long is cut, without splitting a character, and ends
+// in an ellipsis, so the profile's number always shows.
+std::u16string FitProfileCaption(std::u16string_view name, int index, int width,
+                                 const std::function<int(std::u16string_view)>& measure);
 
 // The highlighted lighting button: mode B when the effect is on and of
 // type 1 or more, mode A when it is on, off otherwise.

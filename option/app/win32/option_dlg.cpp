@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/dc.h"
 #include "framework/text.h"
 #include "option/app/main_view.h"
 #include "option/app/win32/dimmed_picture.h"
@@ -15,6 +16,7 @@
 #include "option/skin/win32/ui_font.h"
 #include "resources/option_resource_ids.h"
 #include "settings/coordination.h"
+#include "settings/fixed_text.h"
 #include "settings/win32/module_text_source.h"
 #include "settings/win32/registry_pointer_store.h"
 #include "settings/win32/wide.h"
@@ -34,13 +36,21 @@ struct LegendRow {
   COLORREF colour;
 };
 constexpr LegendRow kLegend[] = {
-    {98, kTextLightingModeA, RGB(255, 255, 255)}, {120, kTextLightingModeB, RGB(255, 255, 255)},
-    {142, kTextLightingOff, RGB(255, 255, 255)},  {205, kTextColourNone, RGB(255, 255, 255)},
-    {226, kTextColourRed, RGB(255, 0, 0)},        {247, kTextColourYellow, RGB(255, 255, 0)},
-    {268, kTextColourGreen, RGB(0, 255, 0)},      {290, kTextColourCyan, RGB(0, 255, 255)},
-    {312, kTextColourBlue, RGB(0, 0, 255)},       {332, kTextColourMagenta, RGB(255, 0, 255)},
+    {98, kTextLightingModeA, RGB(255, 255, 255)},
+    {120, kTextLightingModeB, RGB(255, 255, 255)},
+    {142, kTextLightingOff, RGB(255, 255, 255)},
+    {205, kTextColourNone, RGB(255, 255, 255)},
+    {226, kTextColourRed, RGB(255, 0, 0)},
+    {247, kTextColourYellow, RGB(255, 255, 0)},
+    {268, kTextColourGreen, RGB(0, 255, 0)},
+    {290, kTextColourCyan, RGB(0, 255, 255)},
+    // Pure blue cannot be read on the dark panel: a lighter blue.
+    {312, kTextColourBlue, RGB(80, 110, 255)},
+    {332, kTextColourMagenta, RGB(255, 0, 255)},
 };
 constexpr int kLegendX = 599;
+// What a centred caption of an image button leaves of its width.
+constexpr int kCaptionMargins = 10;
 
 // Keys of the window's controls in "BUTTONINFO".
 enum Key : int {
@@ -377,7 +387,26 @@ void COptionDlg::ShowProfileControls() {
   const MainView view = ViewOfBlock(Working());
   if (previous_.hwnd() != nullptr) EnableWindow(previous_.hwnd(), view.previousEnabled);
   if (next_.hwnd() != nullptr) EnableWindow(next_.hwnd(), view.nextEnabled);
+  // The caption shows the number even when the name is too long for it;
+  // the window text keeps the whole caption.
   SetCaption(profile_, std::wstring(win32::Wide(view.profileCaption)));
+  if (profile_.hwnd() != nullptr && IsProfileIndex(Working().CurrentProfile)) {
+    RECT client{};
+    GetClientRect(profile_.hwnd(), &client);
+    const framework::GdiFont font = skin::CreateUiFont({profile_.FontHeight, profile_.FontWidth});
+    framework::MemoryDC dc(nullptr);
+    framework::SelectObjectGuard select(dc, font.get());
+    const auto measure = [&dc](std::u16string_view text) {
+      SIZE size{};
+      const std::wstring_view wide = win32::Wide(text);
+      GetTextExtentPoint32W(dc, wide.data(), static_cast<int>(wide.size()), &size);
+      return static_cast<int>(size.cx);
+    };
+    const int current = Working().CurrentProfile;
+    profile_.Text = std::wstring(
+        win32::Wide(FitProfileCaption(FixedText(Working().Profiles[current].ProFileName), current,
+                                      client.right - kCaptionMargins, measure)));
+  }
   for (int i = 0; i < 3; ++i) {
     lighting_[i].SetCheck(i == static_cast<int>(view.lighting) ? 1 : 0);
   }

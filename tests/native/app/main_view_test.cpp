@@ -43,6 +43,26 @@ TEST(MainView, ProfileArrowsAndCaptionFollowTheCurrentProfile) {
   }
 }
 
+TEST(MainView, ALongNameIsCutSoTheProfileNumberStaysVisible) {
+  // Every character 7 pixels wide.
+  const auto measure = [](std::u16string_view text) { return static_cast<int>(text.size()) * 7; };
+  struct Case {
+    std::u16string name;
+    int width;
+    std::u16string caption;
+  };
+  const Case cases[] = {
+      {u"Profile", 77, u"Profile 4/5"},
+      {u"A very long profile name", 77, u"A very\u2026 4/5"},
+      {u"Sniper elite", 77, u"Sniper\u2026 4/5"},  // no blank before the ellipsis
+      {u"ab\U0001F3AEcd", 56, u"ab\u2026 4/5"},    // the pair goes whole
+      {u"Anything", 10, u"\u2026 4/5"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FitProfileCaption(c.name, 3, c.width, measure), c.caption) << c.width;
+  }
+}
+
 TEST(MainView, PreviousAndNextStopAtTheEnds) {
   int profile = 0;
   EXPECT_EQ(PreviousProfile(profile), 0);
