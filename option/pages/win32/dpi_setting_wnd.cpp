@@ -40,7 +40,8 @@ bool CDpiSettingWnd::OnCreate(const CREATESTRUCTW&) {
     select_.FontWidth = 6;
     select_.TextColor = 0x5B5B5B;
     select_.HoverTextColor = 0x746E45;
-    select_.DisabledTextColor = 0x5B5B5B;
+    // A switched-off level's name is dimmer than the grey of the others.
+    select_.DisabledTextColor = 0x3C3C3C;
     select_.DownTextColor = 0x0808FF;  // no tooltip
   }
   if (slider_.Create(thumb_, hwnd(), kDpiRowSliderId, kSliderRect)) {
