@@ -21,8 +21,9 @@ using app::testing::PageTestHost;
 using testing::ClickCentre;
 using testing::ClickSlider;
 
-// The system's double-click time before the page comes up, and again after
-// each test (the time is shared by everything in the Wine prefix).
+// The system's double-click time before the page comes up. Each test puts
+// back the time it found: the time is shared by every program of the Wine
+// prefix.
 constexpr UINT kTimeBefore = 430;
 
 class SystemPage : public ::testing::Test {
@@ -33,7 +34,7 @@ class SystemPage : public ::testing::Test {
     page->Refresh();
     host.Pump(20);
   }
-  void TearDown() override { SetDoubleClickTime(kTimeBefore); }
+  void TearDown() override { SetDoubleClickTime(found_); }
 
   ProfileRecord& Profile() { return host.block->Profiles[host.block->CurrentProfile]; }
   void Show(const std::function<void(ProfileRecord&)>& change) {
@@ -43,6 +44,7 @@ class SystemPage : public ::testing::Test {
   }
   bool WaitFor(const std::function<bool()>& done) { return host.PumpUntil(done, 2000); }
 
+  const UINT found_ = GetDoubleClickTime();
   PageTestHost host;
   std::unique_ptr<CSystemExDlg> page;
 
