@@ -174,16 +174,11 @@ void COptionDlg::CreatePages() {
   const auto place = [this](const std::unique_ptr<OptionPage>& page, const AreaRect& area) {
     if (page) PlacePage(*page, area);
   };
+  // The pages the window opens with; the hidden ones follow its first
+  // paint (BuildHiddenPages).
   place(buttonPages_.setPage, kLeftColumnArea);
-  place(buttonPages_.setButtonPage, kLeftColumnArea);
   place(buttonPages_.layout, kPictureArea);
   PlacePage(*startPage_, kContentArea);
-  for (const auto* page :
-       {&performancePages_.speed, &performancePages_.system, &buttonPages_.mouseFunctions,
-        &buttonPages_.keyCommand, &buttonPages_.macroManager, &buttonPages_.keyFunctions,
-        &performancePages_.settings}) {
-    place(*page, kContentArea);
-  }
 
   // A page type without its page shows the start page.
   const auto or_start = [this](const std::unique_ptr<OptionPage>& page) -> OptionPage* {
@@ -197,6 +192,28 @@ void COptionDlg::CreatePages() {
   content_[static_cast<int>(ContentPage::kMacroManager)] = or_start(buttonPages_.macroManager);
   content_[static_cast<int>(ContentPage::kKeyFunctions)] = or_start(buttonPages_.keyFunctions);
   content_[static_cast<int>(ContentPage::kSettings)] = or_start(performancePages_.settings);
+}
+
+void COptionDlg::BuildHiddenPages() {
+  if (hiddenPagesBuilt_) {
+    return;
+  }
+  hiddenPagesBuilt_ = true;
+  const auto build = [this](const std::unique_ptr<OptionPage>& page, const AreaRect& area) {
+    if (!page || page->hwnd() != nullptr) return;
+    PlacePage(*page, area);
+    if (page->hwnd() != nullptr) page->Refresh();
+  };
+  build(buttonPages_.setButtonPage, kLeftColumnArea);
+  if (buttonPages_.setButtonPage && buttonPages_.setButtonPage->hwnd() != nullptr) {
+    buttonPages_.setButtonPage->ShowTab(0);
+  }
+  for (const auto* page :
+       {&performancePages_.speed, &performancePages_.system, &buttonPages_.mouseFunctions,
+        &buttonPages_.keyCommand, &buttonPages_.macroManager, &buttonPages_.keyFunctions,
+        &performancePages_.settings}) {
+    build(*page, kContentArea);
+  }
 }
 
 void COptionDlg::PlacePage(OptionPage& page, const AreaRect& area) {
@@ -356,11 +373,13 @@ bool COptionDlg::OnInitDialog() {
   }
   ShowLeftColumn(false);
   if (buttonPages_.setPage) buttonPages_.setPage->ShowTab(0);
-  if (buttonPages_.setButtonPage) buttonPages_.setButtonPage->ShowTab(0);
   settings_.SetCheck(0);
   ShowContentPage(ContentPage::kStart);
   SetCaption(languageButton_, L"EN");
   Refresh();
+  // The hidden pages are built once the window has shown itself: the user
+  // sees it complete without waiting for pages nobody looks at yet.
+  Post(kMsgBuildHiddenPages);
   return true;
 }
 
@@ -452,6 +471,9 @@ void COptionDlg::ShowContentPage(ContentPage page) {
   if (shown == nullptr) {
     shown = startPage_.get();
   }
+  if (shown != nullptr && shown->hwnd() == nullptr) {
+    BuildHiddenPages();
+  }
   for (OptionPage* candidate : content_) {
     if (candidate != nullptr && candidate != shown && candidate->hwnd() != nullptr) {
       ShowWindow(candidate->hwnd(), SW_HIDE);
@@ -464,6 +486,9 @@ void COptionDlg::ShowContentPage(ContentPage page) {
 }
 
 void COptionDlg::ShowLeftColumn(bool buttonTabs) {
+  if (buttonTabs) {
+    BuildHiddenPages();
+  }
   OptionPage* show = (buttonTabs ? buttonPages_.setButtonPage : buttonPages_.setPage).get();
   OptionPage* hide = (buttonTabs ? buttonPages_.setPage : buttonPages_.setButtonPage).get();
   if (hide != nullptr && hide->hwnd() != nullptr) ShowWindow(hide->hwnd(), SW_HIDE);

@@ -39,6 +39,9 @@ namespace mouse::app {
 
 class CDlgStart;
 
+// Option's own message to itself: build the pages that are hidden at start.
+inline constexpr UINT kMsgBuildHiddenPages = WM_APP + 1;
+
 class COptionDlg final : public skin::SkinPage,
                          public PageHost,
                          public ProgramChooser,
@@ -95,7 +98,11 @@ class COptionDlg final : public skin::SkinPage,
  private:
   // Creation.
   void AttachToHelper();
+  // The pages the window opens with (the tab bar, the mouse picture, the
+  // start page) at creation; the hidden ones after the first paint, or at
+  // once when one of them is needed earlier.
   void CreatePages();
+  void BuildHiddenPages();
   void PlacePage(OptionPage& page, const AreaRect& area);
   void SetIcons();
   ConfigurationFiles Files();
@@ -170,6 +177,7 @@ class COptionDlg final : public skin::SkinPage,
   std::unique_ptr<CDlgStart> startPage_;
   std::array<OptionPage*, kContentPageCount> content_{};
   ContentPage shownContent_ = ContentPage::kStart;
+  bool hiddenPagesBuilt_ = false;
   int selectedSlot_ = -1;
 
   // The window's controls, by key.

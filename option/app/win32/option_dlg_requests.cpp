@@ -39,6 +39,12 @@ LRESULT COptionDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       Close(IDCANCEL);
       return 0;
+    case kMsgBuildHiddenPages:
+      if (IsWindowVisible(hwnd())) {
+        UpdateWindow(hwnd());  // the first paint comes first
+      }
+      BuildHiddenPages();
+      return 0;
     case WM_ACTIVATEAPP:
       if (wParam == FALSE) {
         // Keys typed in another program are no shortcut for a button.

@@ -7,8 +7,9 @@
 //   page_factory_pages.cpp    the sensitivity, system and settings pages
 //                             (option/pages/)
 //
-// The main window creates every page once, at its creation, hidden, places
-// it in its area and shows one content page at a time; see README.md.
+// The main window creates every page once (the ones hidden at start right
+// after its first paint), places it in its area and shows one content page
+// at a time; see README.md.
 #pragma once
 
 #include <memory>

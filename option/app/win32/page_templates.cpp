@@ -3,6 +3,8 @@
 #include <map>
 
 #include "framework/dialog_template.h"
+#include "settings/coordination.h"
+#include "settings/win32/wide.h"
 
 namespace mouse::app {
 
@@ -43,9 +45,11 @@ const DLGTEMPLATE* PopupWithEditTemplate(WORD editId) {
 }
 
 const DLGTEMPLATE* MainWindowTemplate() {
+  // The title from the first moment: Helper finds the window while it is
+  // still being built, and what it posts then waits in the queue.
   static const DialogTemplateBuilder main(
       WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX | DS_NOIDLEMSG, WS_EX_APPWINDOW,
-      {0, 0, 400, 300}, L"", kNoFont);
+      {0, 0, 400, 300}, win32::Wide(kOptionWindowTitle), kNoFont);
   return main.Get();
 }
 

@@ -16,7 +16,7 @@ const DLGTEMPLATE* PopupTemplate();
 // 1003, CDlgProgSel: 1000); the dialog moves it where its skin wants it.
 const DLGTEMPLATE* PopupWithEditTemplate(WORD editId);
 // The main window: a borderless pop-up with a system menu and a minimise
-// box, shown in the taskbar.
+// box, shown in the taskbar, titled as Helper looks for it.
 const DLGTEMPLATE* MainWindowTemplate();
 
 }  // namespace mouse::app

@@ -68,6 +68,20 @@ TEST_F(OptionWindowTest, OpensOnTheStartPageWithTheCurrentProfilesCaption) {
   EXPECT_FALSE(Window().ButtonTabsShown());
   EXPECT_EQ(pages_.setPage->tab, 0);
   EXPECT_EQ(pages_.setButtonPage->tab, 0);
+  // The pages hidden at start are built right after the window shows, and
+  // start from the working copy.
+  for (const auto& [page, name] : {std::pair{pages_.setButtonPage, "setButtonPage"},
+                                   {pages_.speed, "speed"},
+                                   {pages_.system, "system"},
+                                   {pages_.mouseFunctions, "mouseFunctions"},
+                                   {pages_.keyCommand, "keyCommand"},
+                                   {pages_.macroManager, "macroManager"},
+                                   {pages_.keyFunctions, "keyFunctions"},
+                                   {pages_.settings, "settings"}}) {
+    EXPECT_NE(page->hwnd(), nullptr) << name;
+    EXPECT_NE(std::find(log_.begin(), log_.end(), std::string(name) + ".Refresh"), log_.end())
+        << name;
+  }
   RECT content{};
   GetWindowRect(pages_.speed->hwnd(), &content);
   MapWindowPoints(nullptr, Main(), reinterpret_cast<POINT*>(&content), 2);
@@ -188,6 +202,24 @@ TEST_F(OptionWindowTest, OptionShowsHelpersBlockRatherThanTheFiles) {
   StartHelper(published);
   ASSERT_TRUE(OpenWindow());
   EXPECT_EQ(CaptionOf(kKeyProfile), L"Helper's 1/5");
+}
+
+TEST_F(OptionWindowTest, HelperFindsTheWindowWhileItIsBeingBuilt) {
+  SettingsBlock published = Defaults();
+  StartHelper(published);
+  // Helper's read-back ends while Option builds its pages: Helper finds the
+  // window by its title and posts 1254, which Option handles once built.
+  const auto buildPages = environment_.createButtonPages;
+  environment_.createButtonPages = [&](PageHost& host) {
+    SetFixedText(published.Profiles[0].ProFileName, u"Read back");
+    Publish(published);
+    const HWND found = FindWindowW(nullptr, L"TALVO Gaming Mouse");
+    EXPECT_NE(found, nullptr);
+    PostMessageW(found, kMsgReadBackDone, 0, 0);
+    return buildPages(host);
+  };
+  ASSERT_TRUE(OpenWindow());
+  EXPECT_TRUE(PumpUntil([&] { return CaptionOf(kKeyProfile) == L"Read back 1/5"; }, 2000));
 }
 
 TEST_F(OptionWindowTest, AProfileChangeDropsEditsWhileADeviceChangeKeepsThem) {

@@ -52,11 +52,12 @@ bool OptionRun::Start() {
   CloseHandle(process_.hThread);
   process_.hThread = nullptr;
   return PumpUntil(
-      [this] {
-        const HWND window = Window();
-        return window != nullptr && IsWindowVisible(window);
-      },
-      kStartMs);
+             [this] {
+               const HWND window = Window();
+               return window != nullptr && IsWindowVisible(window);
+             },
+             kStartMs) &&
+         WaitForInputIdle(process_.hProcess, kStartMs) == 0;
 }
 
 DWORD OptionRun::RunSecond(DWORD timeoutMs) const {
@@ -134,7 +135,11 @@ bool OptionRun::Click(int key) {
     return false;
   }
   ClickScreen(point);
-  PumpMessages(150);
+  // Until Option has handled the click (what it shows is read with sent
+  // messages, which would overtake the click otherwise).
+  PumpMessages(50);
+  WaitForInputIdle(process_.hProcess, 5000);
+  PumpMessages(50);
   return true;
 }
 
