@@ -184,7 +184,12 @@ void COptionDlg::Apply(bool restoredDefaults) {
     SaveConfiguration(block, Files());
   };
   steps.saveMacroLibrary = [this] { libraryStore_->SaveMacroLibrary(library_); };
-  if (blocks_->Apply(restoredDefaults, steps)) {
+  const bool wait = blocks_->Apply(restoredDefaults, steps);
+  // What the pages put into effect at once (the double-click time) stays.
+  for (OptionPage* page : AllPages()) {
+    page->Applied();
+  }
+  if (wait) {
     BeginWait();
   }
 }
@@ -233,6 +238,13 @@ void COptionDlg::Close(INT_PTR result) {
   }
   EndWait();
   StopCaptures();
+  if (result != IDOK) {
+    // Leaving without applying: the pages put back what they put into
+    // effect at once.
+    for (OptionPage* page : AllPages()) {
+      page->Discarded();
+    }
+  }
   EndDialog(result);
 }
 

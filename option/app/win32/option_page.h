@@ -83,6 +83,14 @@ class OptionPage : public skin::SkinPage {
   // The shortcut page: its captured key and modifier toggles, read on
   // 11026 (2); nothing for other pages.
   virtual std::optional<KeyCapture> CapturedKey() const { return std::nullopt; }
+  // The working copy was applied (OK, Apply, the restore of the defaults):
+  // what the page put into effect in the system at once stays.
+  virtual void Applied() {}
+  // Option ends without applying (Cancel, the close button, Helper's
+  // WM_CLOSE), before its pages are destroyed: the page puts back what it
+  // put into effect in the system at once (the system page: the
+  // double-click time).
+  virtual void Discarded() {}
 
  protected:
   PageHost& Host() const { return host_; }

@@ -1,16 +1,16 @@
-// The performance, system and settings pages. Replace a placeholder by the
-// real page here (and add its library to option_page_factory_pages in
-// CMakeLists.txt).
+// The performance, system and settings pages (option/pages/).
 #include "option/app/win32/page_factory.h"
-#include "option/app/win32/placeholder_page.h"
+#include "option/pages/win32/dlg_setting.h"
+#include "option/pages/win32/sens_ex_dlg.h"
+#include "option/pages/win32/system_ex_dlg.h"
 
 namespace mouse::app {
 
 PerformancePages CreatePerformancePages(PageHost& host) {
   PerformancePages pages;
-  pages.speed = std::make_unique<PlaceholderPage>(host, page_skins::Speed());
-  pages.system = std::make_unique<PlaceholderPage>(host, page_skins::System());
-  pages.settings = std::make_unique<PlaceholderPage>(host, page_skins::Settings());
+  pages.speed = std::make_unique<mouse::pages::CSensExDlg>(host);
+  pages.system = std::make_unique<mouse::pages::CSystemExDlg>(host);
+  pages.settings = std::make_unique<mouse::pages::CDlgSetting>(host);
   return pages;
 }
 

@@ -1,0 +1,159 @@
+#include "option/pages/win32/dpi_setting_wnd.h"
+
+#include "framework/blit.h"
+#include "framework/dc.h"
+#include "option/pages/cpi_text.h"
+#include "option/skin/win32/skin_messages.h"
+#include "settings/win32/wide.h"
+
+namespace mouse::pages {
+
+namespace {
+
+constexpr DWORD kVisibleChild = WS_CHILD | WS_VISIBLE;  // 0x50000000
+
+}  // namespace
+
+bool CDpiSettingWnd::Create(HWND page, const RECT& rect, int id, std::wstring name,
+                            const std::filesystem::path& thumb) {
+  id_ = id;
+  page_ = page;
+  name_ = std::move(name);
+  thumb_ = thumb;
+  // Children clipped: the row's picture never flickers over them.
+  return Window::Create({.style = kVisibleChild | WS_CLIPCHILDREN,
+                         .x = rect.left,
+                         .y = rect.top,
+                         .width = rect.right - rect.left,
+                         .height = rect.bottom - rect.top,
+                         .parent = page,
+                         .idOrMenu = static_cast<UINT_PTR>(id)});
+}
+
+bool CDpiSettingWnd::OnCreate(const CREATESTRUCTW&) {
+  if (select_.Create(hwnd(), kSelectRect, 0, kVisibleChild)) {
+    select_.Text = name_;
+    select_.TextAlign = 1;
+    select_.UseTextRect = 1;
+    select_.TextRect = {4, 0, 115, 20};
+    select_.FontHeight = 17;
+    select_.FontWidth = 6;
+    select_.TextColor = 0x5B5B5B;
+    select_.HoverTextColor = 0x746E45;
+    // A switched-off level's name is dimmer than the grey of the others.
+    select_.DisabledTextColor = 0x3C3C3C;
+    select_.DownTextColor = 0x0808FF;  // no tooltip
+  }
+  if (slider_.Create(thumb_, hwnd(), kDpiRowSliderId, kSliderRect)) {
+    slider_.SetRange(kCpiSliderMin, kCpiSliderMax, true);
+    // The name button reaches 5 pixels into the track: there the track is
+    // on top, so a click at the slider's left end sets the lowest value
+    // rather than making the level current.
+    SetWindowPos(slider_.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  label_.Create(hwnd(), kLabelRect, 0, kVisibleChild);
+  return true;
+}
+
+void CDpiSettingWnd::SetRowImages(HBITMAP normal, HBITMAP over, HBITMAP down, HBITMAP disabled,
+                                  const RECT& rect) {
+  normal_ = framework::CopyBitmapPart(normal, rect);
+  over_ = framework::CopyBitmapPart(over, rect);
+  down_ = framework::CopyBitmapPart(down, rect);
+  disabled_ = framework::CopyBitmapPart(disabled, rect);
+  if (hwnd() == nullptr) {
+    return;
+  }
+  SetWindowLongW(hwnd(), GWL_STYLE, GetWindowLongW(hwnd(), GWL_STYLE) & ~(WS_BORDER | WS_TABSTOP));
+  select_.SetStateImages(normal_.get(), over_.get(), down_.get(), disabled_.get(), kSelectRect);
+  select_.SetCheck(0);
+  slider_.CutBackground(normal_.get());
+  InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+void CDpiSettingWnd::SetValue(int value) {
+  value_ = value;
+  slider_.SetPos(value);
+  label_.SetText(std::wstring(win32::Wide(CpiText(value))));
+}
+
+void CDpiSettingWnd::Enable(bool enabled) {
+  enabled_ = enabled;
+  // The thumb is a window of its own: it greys and ignores the mouse only
+  // when it is switched off itself.
+  for (const HWND control : {select_.hwnd(), slider_.hwnd(), slider_.Thumb.hwnd(), label_.hwnd()}) {
+    if (control != nullptr) {
+      EnableWindow(control, enabled ? TRUE : FALSE);
+    }
+  }
+}
+
+void CDpiSettingWnd::SelectCurrent(bool current) {
+  current_ = current;
+  select_.SetCheck(current ? 1 : 0);
+  if (hwnd() != nullptr) {
+    InvalidateRect(hwnd(), nullptr, FALSE);
+  }
+}
+
+void CDpiSettingWnd::Report(WORD kind, WORD low) const {
+  if (page_ != nullptr) {
+    PostMessageW(page_, kDpiRowMessage, MAKEWPARAM(low, kind), id_);
+  }
+}
+
+void CDpiSettingWnd::OnSliderValue(int value) {
+  if (value == value_) {
+    return;
+  }
+  value_ = value;
+  label_.SetText(std::wstring(win32::Wide(CpiText(value))));
+  Report(kDpiRowValue, static_cast<WORD>(value));
+}
+
+LRESULT CDpiSettingWnd::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case skin::kSliderValueMessage:
+      if (lParam == kDpiRowSliderId) {
+        OnSliderValue(static_cast<int>(wParam));
+      }
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // painting covers the row
+    default:
+      return Window::OnMessage(message, wParam, lParam);
+  }
+}
+
+bool CDpiSettingWnd::OnCommand(WORD, WORD code, HWND control) {
+  if (control != nullptr && control == select_.hwnd() && code == BN_CLICKED) {
+    // The state before the click; the page makes this row current.
+    current_ = select_.Checked != 0;
+    Report(kDpiRowSelect, current_ ? 1 : 0);
+  }
+  return false;
+}
+
+void CDpiSettingWnd::OnPaint() {
+  framework::PaintDC paint(hwnd());
+  RECT client{};
+  GetClientRect(hwnd(), &client);
+  const HBITMAP picture = current_ ? down_.get() : normal_.get();
+  if (picture == nullptr) {
+    const framework::GdiBrush fill(CreateSolidBrush(RGB(0x1F, 0x1F, 0x1F)));
+    FillRect(paint, &client, fill.get());
+    return;
+  }
+  framework::MemoryDC source(paint);
+  framework::SelectObjectGuard select(source, picture);
+  BitBlt(paint, 0, 0, client.right, client.bottom, source, 0, 0, SRCCOPY);
+}
+
+void CDpiSettingWnd::OnDestroy() {
+  normal_.reset();
+  over_.reset();
+  down_.reset();
+  disabled_.reset();
+}
+
+}  // namespace mouse::pages
