@@ -1,5 +1,7 @@
 #include "option/app/apply_wait.h"
 
+#include <utility>
+
 namespace mouse::app {
 
 void ApplyWait::Begin(std::int64_t nowMs) {
@@ -22,6 +24,17 @@ bool ApplyWait::OnCheck(std::int64_t nowMs, bool helperPresent) {
     return true;
   }
   return false;
+}
+
+void ApplyWait::Defer(bool restoredDefaults) {
+  deferred_ = restoredDefaults || deferred_.value_or(false);
+}
+
+std::optional<bool> ApplyWait::TakeDeferred() {
+  if (waiting_) {
+    return std::nullopt;
+  }
+  return std::exchange(deferred_, std::nullopt);
 }
 
 }  // namespace mouse::app

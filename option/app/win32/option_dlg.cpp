@@ -391,6 +391,7 @@ void COptionDlg::PaintOver(HDC dc) {
 }
 
 void COptionDlg::OnDestroy() {
+  wait_.End();
   EndWait();
   StopCaptures();
   if (libraryStore_) {
@@ -549,6 +550,9 @@ bool COptionDlg::OnCommand(WORD id, WORD code, HWND control) {
 }
 
 void COptionDlg::OnOK() {
+  if (wait_.Waiting()) {
+    return;  // the button is disabled until Helper has answered
+  }
   Apply(false);
   Close(IDOK);
 }

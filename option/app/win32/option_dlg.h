@@ -137,7 +137,8 @@ class COptionDlg final : public skin::SkinPage,
   void OnProfileChanged();
   void OnDeviceChanged();
 
-  // Apply and its wait.
+  // Apply and its wait. An apply asked for during the wait runs when it
+  // ends (EndWait).
   void Apply(bool restoredDefaults);
   void BeginWait();
   void EndWait();
@@ -188,6 +189,7 @@ class COptionDlg final : public skin::SkinPage,
   std::array<skin::CBitmapBtn, 7> colours_;
 
   ApplyWait wait_;
+  bool holdingMouse_ = false;  // the wait's capture, cursor and timer
   HWND helperWindow_ = nullptr;
   int modalDepth_ = 0;
   std::uint64_t reloads_ = 0;

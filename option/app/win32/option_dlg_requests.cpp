@@ -31,6 +31,7 @@ LRESULT COptionDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       OnProfileChanged();
       return 0;
     case kMsgApplyDone:
+      wait_.OnApplyDone();
       EndWait();
       return 0;
     case kMsgDeviceStateChanged:
@@ -174,6 +175,10 @@ void COptionDlg::OnDeviceChanged() {
 // --- Apply and its wait ---
 
 void COptionDlg::Apply(bool restoredDefaults) {
+  if (wait_.Waiting()) {
+    wait_.Defer(restoredDefaults);
+    return;
+  }
   OptionBlocks::ApplySteps steps;
   steps.postApplyToHelper = [this](int wParam) {
     helperWindow_ = environment_.findHelper ? environment_.findHelper() : nullptr;
@@ -196,20 +201,28 @@ void COptionDlg::Apply(bool restoredDefaults) {
 
 void COptionDlg::BeginWait() {
   wait_.Begin(static_cast<std::int64_t>(GetTickCount64()));
+  holdingMouse_ = true;
   SetCapture(hwnd());
   SetCursor(LoadCursorW(nullptr, IDC_WAIT));
   SetTimer(kWaitTimer, ApplyWait::kCheckIntervalMs);
+  // Helper enables them again with its answer.
+  EnableWindow(ok_.hwnd(), FALSE);
+  EnableWindow(apply_.hwnd(), FALSE);
 }
 
 void COptionDlg::EndWait() {
-  const bool waited = wait_.Waiting();
-  wait_.End();
-  KillTimer(kWaitTimer);
-  if (hwnd() != nullptr && GetCapture() == hwnd()) {
-    ReleaseCapture();
-  }
-  if (waited) {
+  if (holdingMouse_) {
+    holdingMouse_ = false;
+    KillTimer(kWaitTimer);
+    if (hwnd() != nullptr && GetCapture() == hwnd()) {
+      ReleaseCapture();
+    }
     SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+    EnableWindow(ok_.hwnd(), TRUE);
+    EnableWindow(apply_.hwnd(), TRUE);
+  }
+  if (const std::optional<bool> deferred = wait_.TakeDeferred()) {
+    Apply(*deferred);
   }
 }
 
@@ -236,6 +249,7 @@ void COptionDlg::Close(INT_PTR result) {
     EndOpenDialogs();
     return;
   }
+  wait_.End();
   EndWait();
   StopCaptures();
   if (result != IDOK) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 namespace mouse::app {
 namespace {
 
@@ -30,6 +33,34 @@ TEST(ApplyWait, EndsWithTheAnswerWithHelpersWindowGoneOrAfterTheLongestWait) {
   EXPECT_FALSE(answered.OnApplyDone()) << "a late second 1256 ends nothing";
   EXPECT_FALSE(answered.OnCheck(ApplyWait::kLongestWaitMs * 2, false))
       << "a check after the wait ended reports nothing";
+}
+
+TEST(ApplyWait, AppliesAskedForDuringTheWaitRunAsOneAfterIt) {
+  struct Case {
+    const char* what;
+    std::vector<bool> requests;  // restoredDefaults of each request
+    std::optional<bool> deferred;
+  };
+  const Case cases[] = {
+      {"none", {}, std::nullopt},
+      {"one apply", {false}, false},
+      {"applies become one", {false, false}, false},
+      {"a restore among them sends the data block", {false, true, false}, true},
+  };
+  for (const Case& c : cases) {
+    ApplyWait wait;
+    wait.Begin(0);
+    for (bool restored : c.requests) wait.Defer(restored);
+    EXPECT_EQ(wait.TakeDeferred(), std::nullopt) << c.what << ": not while waiting";
+    wait.OnApplyDone();
+    EXPECT_EQ(wait.TakeDeferred(), c.deferred) << c.what;
+    EXPECT_EQ(wait.TakeDeferred(), std::nullopt) << c.what << ": taken once";
+  }
+  ApplyWait closing;
+  closing.Begin(0);
+  closing.Defer(true);
+  closing.End();
+  EXPECT_EQ(closing.TakeDeferred(), std::nullopt) << "a closing window sends nothing more";
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ TEST_F(OptionWindowTest, ApplyToHelperPublishesTheChangesAndWaitsForItsAnswer) {
   ASSERT_TRUE(Window().Attached());
   Click(kKeyColour0 + 3);
   Click(kKeyApply);
-  const auto applies = helper_->Of(kMsgApplySettings);
+  const auto applies = AppliesReceived(1);
   ASSERT_EQ(applies.size(), 1u);
   EXPECT_EQ(applies[0].wParam, 0u);
   const SettingsBlock shared = Shared();
@@ -179,10 +179,46 @@ TEST_F(OptionWindowTest, ApplyToHelperPublishesTheChangesAndWaitsForItsAnswer) {
   EXPECT_EQ(LoadFiles().Profiles[0].ColorOptions1, 2) << "the files are saved too";
   EXPECT_TRUE(Window().Waiting());
   EXPECT_EQ(GetCapture(), Main()) << "the mouse is held while Helper applies";
+  EXPECT_FALSE(Enabled(kKeyOk));
+  EXPECT_FALSE(Enabled(kKeyApply));
 
   PostToMain(kMsgApplyDone);
   EXPECT_FALSE(Window().Waiting());
   EXPECT_NE(GetCapture(), Main());
+  EXPECT_TRUE(Enabled(kKeyOk));
+  EXPECT_TRUE(Enabled(kKeyApply));
+}
+
+TEST_F(OptionWindowTest, AnApplyAskedForDuringTheWaitRunsOnceHelperHasAnswered) {
+  StartHelper(Defaults());
+  ASSERT_TRUE(OpenWindow());
+  Click(kKeyColour0 + 3);
+  Click(kKeyApply);
+  ASSERT_EQ(AppliesReceived(1).size(), 1u);
+  ASSERT_TRUE(Window().Waiting());
+
+  // The capture went to another program meanwhile: the user changes the
+  // colour again and the settings page asks for the factory settings.
+  ReleaseCapture();
+  Click(kKeyColour0 + 5);
+  Click(kKeyApply);
+  PostToMain(kMsgAssignment, 0, 0);
+  Pump(200);
+  EXPECT_EQ(helper_->Of(kMsgApplySettings).size(), 1u) << "nothing more while Helper applies";
+  EXPECT_EQ(Shared().Profiles[0].ColorOptions1, 2) << "the view keeps what Helper takes";
+
+  PostToMain(kMsgApplyDone);
+  const auto applies = AppliesReceived(2);
+  ASSERT_EQ(applies.size(), 2u) << "the requests made during the wait become one apply";
+  EXPECT_EQ(applies[1].wParam, 1u) << "a restore among them sends the data block";
+  EXPECT_EQ(Shared().CurrentProfile, 0);
+  EXPECT_EQ(Shared().ProfileDirty, 1);
+  EXPECT_EQ(LoadFiles().Profiles[0].ColorOptions1, Working().Profiles[0].ColorOptions1);
+  EXPECT_TRUE(Window().Waiting()) << "the new apply waits for its own answer";
+  PostToMain(kMsgApplyDone);
+  Pump(200);
+  EXPECT_EQ(helper_->Of(kMsgApplySettings).size(), 2u);
+  EXPECT_FALSE(Window().Waiting());
 }
 
 TEST_F(OptionWindowTest, TheWaitEndsWhenHelpersWindowDisappears) {

@@ -140,6 +140,13 @@ SettingsBlock OptionWindowTest::Shared() const {
 
 void OptionWindowTest::StopHelperWindow() { helper_.reset(); }
 
+std::vector<mouse::testing::Received> OptionWindowTest::AppliesReceived(size_t count) {
+  // Option saves the files before it posts the request, which can take a
+  // while on a busy machine.
+  PumpUntil([&] { return helper_->Of(kMsgApplySettings).size() >= count; });
+  return helper_->Of(kMsgApplySettings);
+}
+
 bool OptionWindowTest::OpenWindow() {
   window_ = std::make_unique<COptionDlg>(environment_);
   if (!window_->CreateModeless(nullptr)) {

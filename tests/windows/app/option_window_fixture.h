@@ -115,6 +115,9 @@ class OptionWindowTest : public ::testing::Test {
   void Publish(const SettingsBlock& block);
   SettingsBlock Shared() const;
   void StopHelperWindow();
+  // The apply requests Helper's stand-in has received, once there are at
+  // least `count` of them or after a few seconds of handling messages.
+  std::vector<mouse::testing::Received> AppliesReceived(size_t count);
 
   // Creates the main window (modeless, shown). False when it failed.
   bool OpenWindow();

@@ -206,7 +206,7 @@ TEST_F(OptionWindowTest, RestoringAllDefaultsSendsEverythingFromProfileZero) {
   ASSERT_EQ(pages_.keyCommand->shown.FunctionCode, 33);
 
   PostToMain(kMsgAssignment, 0, 0);
-  const auto applies = helper_->Of(kMsgApplySettings);
+  const auto applies = AppliesReceived(1);
   ASSERT_EQ(applies.size(), 1u);
   EXPECT_EQ(applies[0].wParam, 1u) << "the data block goes to the mouse too";
   const SettingsBlock shared = Shared();

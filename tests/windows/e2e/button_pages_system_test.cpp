@@ -149,7 +149,7 @@ class OptionPages {
   // Helper has ended).
   bool Apply() {
     Click(kMainArea, L"skin_main.ini", 4);
-    return PumpUntil([&] { return !option_.HoldsMouse(); }, kApplyMs);
+    return option_.WaitForApplyToEnd(kApplyMs);
   }
 
  private:

@@ -151,6 +151,17 @@ bool OptionRun::HoldsMouse() const {
          info.hwndCapture == window;
 }
 
+bool OptionRun::WaitForApplyToEnd(DWORD timeoutMs) const {
+  // The Apply button is disabled for the wait; unlike the capture, which a
+  // window taking the focus can end, only Helper's answer enables it again.
+  constexpr int kApplyKey = 4;
+  const auto applyEnabled = [&] {
+    const HWND apply = Control(kApplyKey);
+    return apply != nullptr && IsWindowEnabled(apply) != FALSE;
+  };
+  return PumpUntil([&] { return !applyEnabled(); }, 5000) && PumpUntil(applyEnabled, timeoutMs);
+}
+
 HWND OptionRun::Dialog() const {
   struct Search {
     DWORD process;

@@ -44,6 +44,11 @@ class OptionRun {
   bool Click(int key);
   // Whether Option's main window holds the mouse capture (the apply wait).
   bool HoldsMouse() const;
+  // After the request that starts an apply: waits until Option's wait for
+  // Helper has begun (the request may still be queued when this is called)
+  // and then until it has ended. False when it did not begin within a few
+  // seconds or did not end within `timeoutMs`.
+  bool WaitForApplyToEnd(DWORD timeoutMs) const;
   // A visible pop-up dialog of Option's (not the main window); null if none.
   HWND Dialog() const;
   bool WaitForDialog(DWORD timeoutMs);

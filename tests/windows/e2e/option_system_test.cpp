@@ -63,7 +63,7 @@ bool WaitForReadBack(SystemRun& system) {
 // Clicks Apply and waits until Option no longer holds the mouse: Helper
 // answered (1256) or Option found no Helper.
 bool ApplyAndWait(OptionRun& option) {
-  return option.Click(kApply) && PumpUntil([&] { return !option.HoldsMouse(); }, kApplyMs);
+  return option.Click(kApply) && option.WaitForApplyToEnd(kApplyMs);
 }
 
 bool RenameWithEnter(OptionRun& option, const std::wstring& name) {
@@ -245,8 +245,7 @@ TEST(OptionSystem, ImportsAProfileAndRestoresTheFactorySettings) {
   // user confirmed, from the last profile.
   for (int press = 0; press < 4; ++press) ASSERT_TRUE(option.Click(kNext));
   PostMessageW(option.Window(), kMsgAssignment, 0, 0);
-  PumpMessages(300);
-  ASSERT_TRUE(PumpUntil([&] { return !option.HoldsMouse(); }, 60000));
+  ASSERT_TRUE(option.WaitForApplyToEnd(60000));
   EXPECT_EQ(option.Caption(kProfile), L"Profile 1/5");
   EXPECT_EQ(system.ConfigInt(u"CurrentProfile"), 0);
   SettingsBlock factory{};

@@ -108,7 +108,7 @@ void ShowPage(const OptionRun& option, app::ContentPage page) {
 }
 
 bool ApplyAndWait(OptionRun& option) {
-  return option.Click(kApply) && PumpUntil([&] { return !option.HoldsMouse(); }, kApplyMs);
+  return option.Click(kApply) && option.WaitForApplyToEnd(kApplyMs);
 }
 
 std::optional<std::wstring> Registry(const wchar_t* key, const wchar_t* value) {
@@ -218,8 +218,7 @@ TEST(PerfPagesSystem, PointerSettingsReachTheRegistryCancelPutsTheDoubleClickBac
     ClientToScreen(dialog, &okPoint);
     ASSERT_TRUE(ClickOption(option, okPoint));
     ASSERT_TRUE(option.WaitForNoDialog(5000));
-    PumpMessages(300);
-    ASSERT_TRUE(PumpUntil([&] { return !option.HoldsMouse(); }, kRestoreMs));
+    ASSERT_TRUE(option.WaitForApplyToEnd(kRestoreMs));
 
     EXPECT_EQ(system.ConfigInt(u"CurrentProfile"), 0);
     SettingsBlock factory{};
