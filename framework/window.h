@@ -78,6 +78,19 @@ struct WindowParams {
   UINT_PTR idOrMenu = 0;
 };
 
+// A child window of class `className` filling `rect` of `parent`.
+inline WindowParams ChildWindowParams(const wchar_t* className, DWORD style, const RECT& rect,
+                                      HWND parent, UINT_PTR id) {
+  return {.className = className,
+          .style = style,
+          .x = rect.left,
+          .y = rect.top,
+          .width = rect.right - rect.left,
+          .height = rect.bottom - rect.top,
+          .parent = parent,
+          .idOrMenu = id};
+}
+
 class Window {
  public:
   Window() = default;

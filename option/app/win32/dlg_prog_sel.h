@@ -10,13 +10,11 @@
 #include <optional>
 #include <string>
 
-#include "option/app/win32/option_page.h"
-#include "option/skin/win32/bitmap_btn.h"
-#include "option/skin/win32/bmp_edit.h"
+#include "option/app/win32/small_dialog.h"
 
 namespace mouse::app {
 
-class CDlgProgSel final : public OptionPage {
+class CDlgProgSel final : public SmallDialog {
  public:
   static constexpr WORD kEditId = 1000;
   // The browse button's file dialog: the chosen program, or nothing.
@@ -32,13 +30,8 @@ class CDlgProgSel final : public OptionPage {
   INT_PTR RunModal(HWND owner) { return DoModal(owner); }
   const std::u16string& GetPath() const { return path_; }
 
-  HWND Edit() const { return edit_.hwnd(); }
-  HWND OkButton() const { return ok_.hwnd(); }
-  HWND CancelButton() const { return cancel_.hwnd(); }
-  HWND CloseButton() const { return close_.hwnd(); }
+  HWND Edit() const { return EditWindow(); }
   HWND BrowseButton() const { return browse_.hwnd(); }
-
-  bool PreTranslateMessage(MSG& message) override;
 
  protected:
   void CreateControls(SkinBuild& build) override;
@@ -53,11 +46,7 @@ class CDlgProgSel final : public OptionPage {
   Browse browseDialog_;
   std::u16string path_;
   std::size_t maxLength_ = 259;
-  skin::CBitmapBtn close_;
   skin::CBitmapBtn browse_;
-  skin::CBitmapBtn ok_;
-  skin::CBitmapBtn cancel_;
-  skin::CBmpEdit edit_;
 };
 
 }  // namespace mouse::app

@@ -6,13 +6,11 @@
 #include <cstddef>
 #include <string>
 
-#include "option/app/win32/option_page.h"
-#include "option/skin/win32/bitmap_btn.h"
-#include "option/skin/win32/bmp_edit.h"
+#include "option/app/win32/small_dialog.h"
 
 namespace mouse::app {
 
-class CDlgRename final : public OptionPage {
+class CDlgRename final : public SmallDialog {
  public:
   static constexpr WORD kEditId = 1003;
 
@@ -22,25 +20,13 @@ class CDlgRename final : public OptionPage {
   // The edit takes no more characters than this.
   std::size_t MaxLength = 249;
 
-  HWND Edit() const { return edit_.hwnd(); }
-  HWND OkButton() const { return ok_.hwnd(); }
-  HWND CancelButton() const { return cancel_.hwnd(); }
-  HWND CloseButton() const { return close_.hwnd(); }
-
-  bool PreTranslateMessage(MSG& message) override;
+  HWND Edit() const { return EditWindow(); }
 
  protected:
   void CreateControls(SkinBuild& build) override;
   bool OnInitDialog() override;
   void PaintOver(HDC dc) override;
-  bool OnCommand(WORD id, WORD code, HWND control) override;
   void OnOK() override;
-
- private:
-  skin::CBitmapBtn ok_;
-  skin::CBitmapBtn cancel_;
-  skin::CBitmapBtn close_;
-  skin::CBmpEdit edit_;
 };
 
 }  // namespace mouse::app

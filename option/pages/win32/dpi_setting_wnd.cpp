@@ -21,13 +21,9 @@ bool CDpiSettingWnd::Create(HWND page, const RECT& rect, int id, std::wstring na
   name_ = std::move(name);
   thumb_ = thumb;
   // Children clipped: the row's picture never flickers over them.
-  return Window::Create({.style = kVisibleChild | WS_CLIPCHILDREN,
-                         .x = rect.left,
-                         .y = rect.top,
-                         .width = rect.right - rect.left,
-                         .height = rect.bottom - rect.top,
-                         .parent = page,
-                         .idOrMenu = static_cast<UINT_PTR>(id)});
+  return Window::Create(framework::ChildWindowParams(framework::kPlainWindowClass,
+                                                     kVisibleChild | WS_CLIPCHILDREN, rect, page,
+                                                     static_cast<UINT_PTR>(id)));
 }
 
 bool CDpiSettingWnd::OnCreate(const CREATESTRUCTW&) {

@@ -5,6 +5,7 @@
 
 #include "option/pages/cpi_text.h"
 #include "option/pages/sensitivity_positions.h"
+#include "option/pages/win32/painted_text.h"
 #include "option/skin/win32/skin_messages.h"
 #include "option/skin/win32/ui_font.h"
 #include "settings/win32/wide.h"
@@ -19,31 +20,17 @@ constexpr int kOtgMax = 255;
 // A row's name is text 906 + its id (1406..1409).
 constexpr int kRowNameTextBase = 906;
 
-struct PaintedText {
-  int id;
-  int x;
-  int y;
-  COLORREF colour;
-};
-
-constexpr COLORREF kGrey = 0x5B5B5B;
-constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr PaintedText kTexts[] = {
-    {kTextSensitivityHeading, 4, 21, kGrey},  {kTextSensitivityX, 95, 10, kGrey},
-    {kTextSensitivityY, 95, 38, kGrey},       {kTextSensitivityLink, 455, 24, kWhite},
-    {kTextPollingRateHeading, 4, 225, kGrey}, {kTextPollingRate0, 127, 224, kWhite},
-    {kTextPollingRate1, 204, 224, kWhite},    {kTextPollingRate2, 281, 224, kWhite},
-    {kTextPollingRate3, 358, 224, kWhite},    {kTextOtgSpeedHeading, 4, 259, kGrey},
-    {kTextOtgSpeedLow, 110, 278, kGrey},      {kTextOtgSpeedMiddle, 230, 278, kGrey},
-    {kTextOtgSpeedHigh, 350, 278, kGrey},
+    {kTextSensitivityHeading, 4, 21, kHeadingGrey},  {kTextSensitivityX, 95, 10, kHeadingGrey},
+    {kTextSensitivityY, 95, 38, kHeadingGrey},       {kTextSensitivityLink, 455, 24, kLabelWhite},
+    {kTextPollingRateHeading, 4, 225, kHeadingGrey}, {kTextPollingRate0, 127, 224, kLabelWhite},
+    {kTextPollingRate1, 204, 224, kLabelWhite},      {kTextPollingRate2, 281, 224, kLabelWhite},
+    {kTextPollingRate3, 358, 224, kLabelWhite},      {kTextOtgSpeedHeading, 4, 259, kHeadingGrey},
+    {kTextOtgSpeedLow, 110, 278, kHeadingGrey},      {kTextOtgSpeedMiddle, 230, 278, kHeadingGrey},
+    {kTextOtgSpeedHigh, 350, 278, kHeadingGrey},
 };
 
 RECT ToRect(const skin::SkinRect& r) { return {r.left, r.top, r.right, r.bottom}; }
-
-void ActiveTooltip(skin::CBitmapBtn& button, const skin::SkinItem& item) {
-  const std::wstring tip(win32::Wide(item.Text()));
-  button.SetTooltipText(tip.c_str(), true);
-}
 
 }  // namespace
 
@@ -52,9 +39,7 @@ CSensExDlg::CSensExDlg(app::PageHost& host)
 
 void CSensExDlg::CreateControls(app::SkinBuild& build) {
   const skin::SkinItem lock = build.AddButton(lock_, 2);
-  lock_.SetCheck(0);
-  ActiveTooltip(lock_, lock);
-  lock_.ToggleMode = 1;
+  MakeToggleWithTooltip(lock_, lock);
 
   build.AddSlider(x_, 3, u"scroll_arrow_down.bmp", kXSliderId);
   build.AddSlider(y_, 4, u"scroll_arrow_up.bmp", kYSliderId);
@@ -79,7 +64,7 @@ void CSensExDlg::CreateControls(app::SkinBuild& build) {
     skin::CBitmapBtn& button = polling_[static_cast<std::size_t>(i)];
     const skin::SkinItem item = build.AddButton(button, 10 + i);
     button.SetCheck(0);
-    ActiveTooltip(button, item);
+    SetItemTooltip(button, item);
   }
 
   build.AddSlider(otg_, 14, u"scroll_arrow_down.bmp", kOtgSliderId);
@@ -219,9 +204,7 @@ bool CSensExDlg::OnCommand(WORD, WORD, HWND control) {
 }
 
 void CSensExDlg::PaintOver(HDC dc) {
-  for (const PaintedText& text : kTexts) {
-    skin::DrawUiText(dc, text.x, text.y, TextOf(text.id), text.colour, {.height = 17, .width = 6});
-  }
+  PaintTexts(dc, kTexts, [this](int id) { return TextOf(id); });
 }
 
 }  // namespace mouse::pages

@@ -5,6 +5,7 @@
 
 #include "option/pages/double_click_positions.h"
 #include "option/pages/pointer_speed_positions.h"
+#include "option/pages/win32/painted_text.h"
 #include "option/skin/win32/skin_messages.h"
 #include "option/skin/win32/ui_font.h"
 #include "settings/win32/wide.h"
@@ -18,27 +19,11 @@ namespace {
 constexpr int kSpeedMin = 1;
 constexpr int kSpeedMax = 8;
 
-struct PaintedText {
-  int id;
-  int x;
-  int y;
-  COLORREF colour;
-};
-
-constexpr COLORREF kGrey = 0x5B5B5B;
-constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr PaintedText kTexts[] = {
-    {kTextDoubleClickSpeed, 13, 10, kGrey}, {kTextPointerSpeed, 13, 78, kGrey},
-    {kTextTiltSpeed, 13, 141, kGrey},       {kTextScrollSpeed, 13, 207, kGrey},
-    {kTextAcceleration, 331, 98, kWhite},   {kTextScrollOneScreen, 331, 228, kWhite},
+    {kTextDoubleClickSpeed, 13, 10, kHeadingGrey}, {kTextPointerSpeed, 13, 78, kHeadingGrey},
+    {kTextTiltSpeed, 13, 141, kHeadingGrey},       {kTextScrollSpeed, 13, 207, kHeadingGrey},
+    {kTextAcceleration, 331, 98, kLabelWhite},     {kTextScrollOneScreen, 331, 228, kLabelWhite},
 };
-
-void ToggleWithTooltip(skin::CBitmapBtn& button, const skin::SkinItem& item) {
-  button.SetCheck(0);
-  const std::wstring tip(win32::Wide(item.Text()));
-  button.SetTooltipText(tip.c_str(), true);
-  button.ToggleMode = 1;
-}
 
 int SystemDoubleClickTime() { return static_cast<int>(GetDoubleClickTime()); }
 
@@ -49,8 +34,8 @@ CSystemExDlg::CSystemExDlg(app::PageHost& host)
       doubleClickTime_(SystemDoubleClickTime()) {}
 
 void CSystemExDlg::CreateControls(app::SkinBuild& build) {
-  ToggleWithTooltip(acceleration_, build.AddButton(acceleration_, 2));
-  ToggleWithTooltip(oneScreen_, build.AddButton(oneScreen_, 4));
+  MakeToggleWithTooltip(acceleration_, build.AddButton(acceleration_, 2));
+  MakeToggleWithTooltip(oneScreen_, build.AddButton(oneScreen_, 4));
 
   build.AddSlider(doubleClick_, 5, u"scroll_arrow_down.bmp", kDoubleClickSliderId);
   doubleClick_.SetRange(kDoubleClickPositionMin, kDoubleClickPositionMax, false);
@@ -141,9 +126,7 @@ bool CSystemExDlg::OnCommand(WORD, WORD, HWND control) {
 }
 
 void CSystemExDlg::PaintOver(HDC dc) {
-  for (const PaintedText& text : kTexts) {
-    skin::DrawUiText(dc, text.x, text.y, TextOf(text.id), text.colour, {.height = 17, .width = 6});
-  }
+  PaintTexts(dc, kTexts, [this](int id) { return TextOf(id); });
 }
 
 }  // namespace mouse::pages

@@ -15,14 +15,8 @@ SkinRect ToSkinRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; 
 }  // namespace
 
 bool CBitmapBtn::Create(HWND parent, const RECT& rect, UINT id, DWORD style) {
-  if (!Window::Create({.className = L"BUTTON",
-                       .style = (style | WS_CHILD | BS_OWNERDRAW) & ~WS_TABSTOP,
-                       .x = rect.left,
-                       .y = rect.top,
-                       .width = rect.right - rect.left,
-                       .height = rect.bottom - rect.top,
-                       .parent = parent,
-                       .idOrMenu = id})) {
+  if (!Window::Create(framework::ChildWindowParams(
+          L"BUTTON", (style | WS_CHILD | BS_OWNERDRAW) & ~WS_TABSTOP, rect, parent, id))) {
     return false;
   }
   MakeOwnerDrawn();

@@ -13,14 +13,7 @@ namespace mouse::skin {
 CBmpEdit::CBmpEdit() : font_(CreateUiFont(18, 7)) {}
 
 bool CBmpEdit::Create(HWND parent, const RECT& rect, UINT id, DWORD style) {
-  if (!Window::Create({.className = L"EDIT",
-                       .style = style | WS_CHILD,
-                       .x = rect.left,
-                       .y = rect.top,
-                       .width = rect.right - rect.left,
-                       .height = rect.bottom - rect.top,
-                       .parent = parent,
-                       .idOrMenu = id})) {
+  if (!Window::Create(framework::ChildWindowParams(L"EDIT", style | WS_CHILD, rect, parent, id))) {
     return false;
   }
   Send(WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);

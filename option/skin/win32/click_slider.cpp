@@ -22,13 +22,8 @@ bool CClickHSlider::Create(const std::filesystem::path& thumbPicture, HWND paren
   Maximum = 10;
   thumbPicture_ = thumbPicture;
   rect_ = rect;
-  return Window::Create({.style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
-                         .x = rect.left,
-                         .y = rect.top,
-                         .width = rect.right - rect.left,
-                         .height = rect.bottom - rect.top,
-                         .parent = parent,
-                         .idOrMenu = id});
+  return Window::Create(framework::ChildWindowParams(
+      framework::kPlainWindowClass, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, parent, id));
 }
 
 bool CClickHSlider::OnCreate(const CREATESTRUCTW& create) {

@@ -86,14 +86,9 @@ CListBoxEx::~CListBoxEx() {
 }
 
 bool CListBoxEx::Create(HWND parent, const RECT& rect, UINT id, DWORD style) {
-  if (!Window::Create({.className = L"LISTBOX",
-                       .style = style | WS_CHILD | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS,
-                       .x = rect.left,
-                       .y = rect.top,
-                       .width = rect.right - rect.left,
-                       .height = rect.bottom - rect.top,
-                       .parent = parent,
-                       .idOrMenu = id})) {
+  if (!Window::Create(framework::ChildWindowParams(
+          L"LISTBOX", style | WS_CHILD | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS, rect, parent,
+          id))) {
     return false;
   }
   Setup();

@@ -6,13 +6,8 @@
 namespace mouse::skin {
 
 bool CTextLabel::Create(HWND parent, const RECT& rect, UINT id, DWORD style) {
-  return Window::Create({.style = style | WS_CHILD,
-                         .x = rect.left,
-                         .y = rect.top,
-                         .width = rect.right - rect.left,
-                         .height = rect.bottom - rect.top,
-                         .parent = parent,
-                         .idOrMenu = id});
+  return Window::Create(framework::ChildWindowParams(framework::kPlainWindowClass, style | WS_CHILD,
+                                                     rect, parent, id));
 }
 
 void CTextLabel::SetText(std::wstring text) {

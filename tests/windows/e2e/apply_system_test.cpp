@@ -16,13 +16,6 @@
 namespace mouse::testing {
 namespace {
 
-using vmouse::testing::Lines;
-
-// The byte at `index` of a dump line ("05 03 01 ...").
-int ByteOf(const std::string& line, std::size_t index) {
-  return std::stoi(line.substr(index * 3, 2), nullptr, 16);
-}
-
 std::u16string NameOf(const SettingsBlock& block, int profile) {
   return std::u16string(FixedText(block.Profiles[profile].ProFileName));
 }
@@ -61,7 +54,7 @@ TEST(ApplySystem, AnApplyDuringTheReadBackReachesTheMouseTheFilesAndTheSharedBlo
 
   ASSERT_TRUE(system.WaitForOption(kMsgApplyDone, 1, 40000));
   EXPECT_EQ(system.OptionReceived(kMsgReadBackDone), 1u) << "the read-back was reported first";
-  const auto dump = Lines(system.Mouse().Ctl(L"dump").Output);
+  const auto dump = system.MouseDump();
   ASSERT_EQ(dump.size(), 16u);
   EXPECT_EQ(ByteOf(dump[1], 7), 30) << "the mouse has the applied CPI level";
   EXPECT_EQ(ByteOf(dump[1 + 3 * 2 + 1], 3 + 3 * 7), 5) << "and the applied key";

@@ -30,8 +30,6 @@
 namespace mouse::testing {
 namespace {
 
-using vmouse::testing::Lines;
-
 constexpr DWORD kReadBackMs = 40000;
 constexpr DWORD kApplyMs = 20000;
 
@@ -175,7 +173,7 @@ std::vector<int> Bytes(const std::string& line) {
 
 // The dump line of a report: id, profile (byte 2) and, for macros, the button.
 std::vector<int> ReportOf(SystemRun& system, int id, int profile, int button = -1) {
-  for (const std::string& line : Lines(system.Mouse().Ctl(L"dump").Output)) {
+  for (const std::string& line : system.MouseDump()) {
     const std::vector<int> bytes = Bytes(line);
     if (bytes.size() > 3 && bytes[0] == id && bytes[2] == profile &&
         (button < 0 || bytes[3] == button)) {

@@ -20,23 +20,6 @@ namespace {
 
 using vmouse::testing::Lines;
 
-template <typename Bytes>
-std::string Hex(const Bytes& bytes) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string text;
-  for (const std::uint8_t b : bytes) {
-    if (!text.empty()) text += ' ';
-    text += kDigits[b >> 4];
-    text += kDigits[b & 15];
-  }
-  return text;
-}
-
-// The byte at `index` of a dump line ("05 03 01 ...").
-int ByteOf(const std::string& line, std::size_t index) {
-  return std::stoi(line.substr(index * 3, 2), nullptr, 16);
-}
-
 std::string MouseState(SystemRun& system) {
   const auto lines = Lines(system.Mouse().Ctl(L"state").Output);
   return lines.empty() ? std::string() : lines.front();
@@ -66,7 +49,7 @@ TEST(HelperSystem, ReadsTheMouseBackAtStartAndSaysGoodbyeAtExit) {
   // The files hold what the mouse holds.
   const SettingsBlock files = system.LoadedConfiguration();
   EXPECT_EQ(files.Profiles[1].Sensitivity_X, 11);
-  const auto dump = Lines(system.Mouse().Ctl(L"dump").Output);
+  const auto dump = system.MouseDump();
   ASSERT_EQ(dump.size(), 16u) << "the active profile, then settings, buttons and OTG per profile";
   EXPECT_EQ(dump[0], Hex(BuildProfileSelectReport(files.CurrentProfile)));
   for (int p = 0; p < kProfileCount; ++p) {
@@ -124,7 +107,7 @@ TEST(HelperSystem, AppliesOptionsChangesAndFollowsThePlug) {
   ASSERT_TRUE(shared->CopyIn(after));
   PostMessageW(system.HelperWindow(), kMsgApplySettings, 0, 0);
   ASSERT_TRUE(system.WaitForOption(kMsgApplyDone, 1, 20000));
-  const auto dump = Lines(system.Mouse().Ctl(L"dump").Output);
+  const auto dump = system.MouseDump();
   ASSERT_EQ(dump.size(), 16u);
   EXPECT_EQ(ByteOf(dump[1], 7), 30) << "CPI level 2 of profile 1";
   EXPECT_EQ(ByteOf(dump[1 + 3 * 2 + 1], 3 + 3 * 7), 5) << "button 8 of profile 3 is a key";

@@ -16,8 +16,6 @@
 namespace mouse::testing {
 namespace {
 
-using vmouse::testing::Lines;
-
 constexpr DWORD kReadBackMs = 40000;
 
 std::filesystem::path TestProgram(const char* name) {
@@ -129,7 +127,7 @@ TEST_F(NoticeSystemTest, TheProgramInFrontSwitchesTheProfile) {
   EXPECT_EQ(system.SharedBlock().CurrentProfile, 3);
   EXPECT_TRUE(PumpUntil(
       [&] {
-        const auto dump = Lines(system.Mouse().Ctl(L"dump").Output);
+        const auto dump = system.MouseDump();
         return !dump.empty() && dump[0] == "05 03 03";
       },
       5000))

@@ -9,6 +9,7 @@
 #include "settings/ini_file.h"
 #include "settings/win32/wide.h"
 #include "settings/win32/windows_code_page.h"
+#include "system_run.h"
 
 namespace mouse::testing {
 
@@ -41,16 +42,9 @@ OptionRun::~OptionRun() {
 }
 
 bool OptionRun::Start() {
-  const std::filesystem::path program = folder_ / "Option.exe";
-  std::wstring commandLine = L"\"" + program.wstring() + L"\"";
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      folder_.c_str(), &startup, &process_)) {
+  if (!StartProcess(folder_ / "Option.exe", L"", folder_, process_)) {
     return false;
   }
-  CloseHandle(process_.hThread);
-  process_.hThread = nullptr;
   return PumpUntil(
              [this] {
                const HWND window = Window();
@@ -61,25 +55,7 @@ bool OptionRun::Start() {
 }
 
 DWORD OptionRun::RunSecond(DWORD timeoutMs) const {
-  const std::filesystem::path program = folder_ / "Option.exe";
-  std::wstring commandLine = L"\"" + program.wstring() + L"\"";
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION second{};
-  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      folder_.c_str(), &startup, &second)) {
-    return ~0u;
-  }
-  CloseHandle(second.hThread);
-  DWORD exitCode = ~0u;
-  if (PumpUntil([&] { return WaitForSingleObject(second.hProcess, 0) == WAIT_OBJECT_0; },
-                timeoutMs)) {
-    GetExitCodeProcess(second.hProcess, &exitCode);
-  } else {
-    TerminateProcess(second.hProcess, 99);
-  }
-  CloseHandle(second.hProcess);
-  return exitCode;
+  return RunPumping(folder_ / "Option.exe", L"", folder_, timeoutMs);
 }
 
 bool OptionRun::Running() const {

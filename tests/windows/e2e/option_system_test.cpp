@@ -24,41 +24,10 @@
 namespace mouse::testing {
 namespace {
 
-using vmouse::testing::Lines;
-
 // Keys of the main window's controls in skin_main.ini.
 constexpr int kClose = 2, kApply = 4, kCancel = 5, kProfile = 6, kPrevious = 7, kNext = 8,
               kRename = 10, kImport = 11, kColour0 = 27;
 constexpr DWORD kApplyMs = 30000;
-
-template <typename Bytes>
-std::string Hex(const Bytes& bytes) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string text;
-  for (const std::uint8_t b : bytes) {
-    if (!text.empty()) text += ' ';
-    text += kDigits[b >> 4];
-    text += kDigits[b & 15];
-  }
-  return text;
-}
-
-int ByteOf(const std::string& line, std::size_t index) {
-  return std::stoi(line.substr(index * 3, 2), nullptr, 16);
-}
-
-std::vector<std::string> Dump(SystemRun& system) {
-  return Lines(system.Mouse().Ctl(L"dump").Output);
-}
-
-// Helper has read the mouse back (its save writes the last profile file),
-// so what Option shows from the shared block is the mouse's.
-bool WaitForReadBack(SystemRun& system) {
-  return PumpUntil(
-             [&] { return std::filesystem::exists(system.Folder() / "config" / "Default4.gmp"); },
-             40000) &&
-         (PumpMessages(800), true);
-}
 
 // Clicks Apply and waits until Option no longer holds the mouse: Helper
 // answered (1256) or Option found no Helper.
@@ -135,7 +104,7 @@ TEST(OptionSystem, AppliesToTheMouseRenamesAndFollowsTheMousesButtons) {
   SystemRun system;
   ASSERT_TRUE(system.Mouse().Start());
   ASSERT_TRUE(system.StartHelper());
-  ASSERT_TRUE(WaitForReadBack(system));
+  ASSERT_TRUE(system.WaitForReadBack());
   {
     OptionRun option(system.Folder());
     ASSERT_TRUE(option.Start());
@@ -148,7 +117,7 @@ TEST(OptionSystem, AppliesToTheMouseRenamesAndFollowsTheMousesButtons) {
     ASSERT_TRUE(option.Click(kColour0 + 3));
     ASSERT_TRUE(ApplyAndWait(option)) << "the wait ends with Helper's answer";
     EXPECT_FALSE(CursorIsWait());
-    auto dump = Dump(system);
+    auto dump = system.MouseDump();
     ASSERT_EQ(dump.size(), 16u);
     EXPECT_EQ(dump[0], Hex(BuildProfileSelectReport(2)));
     EXPECT_EQ(ByteOf(dump[1 + 3 * 2], 32), 3) << "profile 3 of the mouse holds colour 3";
@@ -167,13 +136,13 @@ TEST(OptionSystem, AppliesToTheMouseRenamesAndFollowsTheMousesButtons) {
 
     // Cancel after an edit: neither the files nor the mouse change.
     const std::string filesBefore = ConfigBytes(system.Folder());
-    dump = Dump(system);
+    dump = system.MouseDump();
     ASSERT_TRUE(option.Click(kColour0 + 6));
     ASSERT_TRUE(option.Click(kCancel));
     EXPECT_TRUE(option.WaitForExit(5000));
     PumpMessages(500);
     EXPECT_EQ(ConfigBytes(system.Folder()), filesBefore);
-    EXPECT_EQ(Dump(system), dump);
+    EXPECT_EQ(system.MouseDump(), dump);
   }
 
   OptionRun option(system.Folder());
@@ -209,7 +178,7 @@ TEST(OptionSystem, ImportsAProfileAndRestoresTheFactorySettings) {
   SystemRun system;
   ASSERT_TRUE(system.Mouse().Start());
   ASSERT_TRUE(system.StartHelper());
-  ASSERT_TRUE(WaitForReadBack(system));
+  ASSERT_TRUE(system.WaitForReadBack());
 
   ProfileRecord imported{};
   ResetProfileDefaults(imported, 0);
@@ -236,7 +205,7 @@ TEST(OptionSystem, ImportsAProfileAndRestoresTheFactorySettings) {
   ASSERT_TRUE(option.WaitForNoDialog(10000));
   EXPECT_TRUE(PumpUntil([&] { return option.Caption(kProfile) == L"Imported 1/5"; }, 3000));
   ASSERT_TRUE(ApplyAndWait(option));
-  auto dump = Dump(system);
+  auto dump = system.MouseDump();
   ASSERT_GE(dump.size(), 16u);
   EXPECT_EQ(dump[2], Hex(BuildButtonMapReport(imported, 0)))
       << "the mouse's buttons are the file's";
@@ -252,7 +221,7 @@ TEST(OptionSystem, ImportsAProfileAndRestoresTheFactorySettings) {
   InitBlock(factory);
   ResetAllDefaults(factory);
   const SettingsBlock files = system.LoadedConfiguration();
-  dump = Dump(system);
+  dump = system.MouseDump();
   ASSERT_EQ(dump.size(), 16u);
   EXPECT_EQ(dump[0], Hex(BuildProfileSelectReport(0)));
   for (int p = 0; p < kProfileCount; ++p) {

@@ -38,37 +38,9 @@ constexpr DWORD kRestoreMs = 60000;
 // Bytes of a settings report (a line of the mouse's dump).
 constexpr std::size_t kLevel0Byte = 6, kCpiStepByte = 16, kPollingRateByte = 23;
 
-template <typename Bytes>
-std::string Hex(const Bytes& bytes) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string text;
-  for (const std::uint8_t b : bytes) {
-    if (!text.empty()) text += ' ';
-    text += kDigits[b >> 4];
-    text += kDigits[b & 15];
-  }
-  return text;
-}
-
-int ByteOf(const std::string& line, std::size_t index) {
-  return std::stoi(line.substr(index * 3, 2), nullptr, 16);
-}
-
-std::vector<std::string> Dump(SystemRun& system) {
-  return Lines(system.Mouse().Ctl(L"dump").Output);
-}
-
 // The settings line of profile `p` in the dump.
 std::string SettingsLine(const std::vector<std::string>& dump, int p) {
   return dump.size() == 16u ? dump[1 + 3 * static_cast<std::size_t>(p)] : std::string();
-}
-
-// Helper's read-back ends with a save that writes the last profile file.
-bool WaitForReadBack(SystemRun& system) {
-  return PumpUntil(
-             [&] { return std::filesystem::exists(system.Folder() / "config" / "Default4.gmp"); },
-             40000) &&
-         (PumpMessages(800), true);
 }
 
 skin::SkinItem Item(const SystemRun& system, const char* iniName, int key) {
@@ -136,10 +108,10 @@ TEST(PerfPagesSystem, CpiLevelsActiveLevelAndPollingRateReachTheMouseAndComeBack
   SystemRun system;
   ASSERT_TRUE(system.Mouse().Start());
   ASSERT_TRUE(system.StartHelper());
-  ASSERT_TRUE(WaitForReadBack(system));
+  ASSERT_TRUE(system.WaitForReadBack());
   const int profile = system.SharedBlock().CurrentProfile;  // the mouse's active one
   ASSERT_TRUE(IsProfileIndex(profile));
-  const std::string before = SettingsLine(Dump(system), profile);
+  const std::string before = SettingsLine(system.MouseDump(), profile);
   ASSERT_FALSE(before.empty());
   ASSERT_NE(ByteOf(before, kLevel0Byte + 2), 56);
   ASSERT_NE(ByteOf(before, kCpiStepByte), 3);
@@ -159,7 +131,7 @@ TEST(PerfPagesSystem, CpiLevelsActiveLevelAndPollingRateReachTheMouseAndComeBack
     ASSERT_TRUE(ClickPage(option, Centre(Item(system, "skin_speed_page.ini", 13))));
     ASSERT_TRUE(ApplyAndWait(option));
 
-    const std::string after = SettingsLine(Dump(system), profile);
+    const std::string after = SettingsLine(system.MouseDump(), profile);
     EXPECT_EQ(ByteOf(after, kLevel0Byte + 2), 56) << "level 2 at the right end";
     EXPECT_EQ(ByteOf(after, kCpiStepByte), 3) << "level 3 is active";
     EXPECT_EQ(ByteOf(after, kPollingRateByte), 3) << "rate code 3";
@@ -178,7 +150,7 @@ TEST(PerfPagesSystem, CpiLevelsActiveLevelAndPollingRateReachTheMouseAndComeBack
   std::filesystem::remove(system.Folder() / "config" / "Default4.gmp");
   if (profile == 4) system.WriteProfile(3, [](ProfileRecord&) {});
   ASSERT_TRUE(system.StartHelper());
-  ASSERT_TRUE(WaitForReadBack(system));
+  ASSERT_TRUE(system.WaitForReadBack());
   for (const SettingsBlock& block : {system.SharedBlock(), system.LoadedConfiguration()}) {
     const ProfileRecord& read = block.Profiles[profile];
     EXPECT_EQ(read.CpiLevel_X[2], 56);
@@ -191,7 +163,7 @@ TEST(PerfPagesSystem, PointerSettingsReachTheRegistryCancelPutsTheDoubleClickBac
   SystemRun system;
   ASSERT_TRUE(system.Mouse().Start());
   ASSERT_TRUE(system.StartHelper());
-  ASSERT_TRUE(WaitForReadBack(system));
+  ASSERT_TRUE(system.WaitForReadBack());
 
   {
     OptionRun option(system.Folder());
@@ -225,7 +197,7 @@ TEST(PerfPagesSystem, PointerSettingsReachTheRegistryCancelPutsTheDoubleClickBac
     InitBlock(factory);
     ResetAllDefaults(factory);
     const SettingsBlock files = system.LoadedConfiguration();
-    const auto dump = Dump(system);
+    const auto dump = system.MouseDump();
     ASSERT_EQ(dump.size(), 16u);
     EXPECT_EQ(dump[0], Hex(BuildProfileSelectReport(0)));
     for (int p = 0; p < kProfileCount; ++p) {

@@ -18,23 +18,6 @@ namespace {
 constexpr UINT kTrayIconId = 102;
 constexpr DWORD kHelperStartMs = 10000;
 
-bool StartProcess(const std::filesystem::path& program, const std::wstring& arguments,
-                  const std::filesystem::path& folder, PROCESS_INFORMATION& process) {
-  std::wstring commandLine = L"\"" + program.wstring() + L"\"";
-  if (!arguments.empty()) {
-    commandLine += L" " + arguments;
-  }
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      folder.c_str(), &startup, &process)) {
-    return false;
-  }
-  CloseHandle(process.hThread);
-  process.hThread = nullptr;
-  return true;
-}
-
 }  // namespace
 
 SystemRun::SystemRun() : mouse_(vmouse::testing::VirtualMouseRun::Contents::ProgramFolder) {}
@@ -64,19 +47,7 @@ bool SystemRun::WaitForHelperExit(DWORD timeoutMs) {
 }
 
 DWORD SystemRun::RunSecondHelper(const std::wstring& arguments, DWORD timeoutMs) {
-  PROCESS_INFORMATION second{};
-  if (!StartProcess(Folder() / "Helper.exe", arguments, Folder(), second)) {
-    return ~0u;
-  }
-  DWORD exitCode = ~0u;
-  if (PumpUntil([&] { return WaitForSingleObject(second.hProcess, 0) == WAIT_OBJECT_0; },
-                timeoutMs)) {
-    GetExitCodeProcess(second.hProcess, &exitCode);
-  } else {
-    TerminateProcess(second.hProcess, 99);
-  }
-  CloseHandle(second.hProcess);
-  return exitCode;
+  return RunPumping(Folder() / "Helper.exe", arguments, Folder(), timeoutMs);
 }
 
 void SystemRun::EndHelper() {
@@ -169,6 +140,54 @@ SettingsBlock SystemRun::SharedBlock() const {
     shared->CopyOut(block);
   }
   return block;
+}
+
+std::vector<std::string> SystemRun::MouseDump() {
+  return vmouse::testing::Lines(mouse_.Ctl(L"dump").Output);
+}
+
+bool SystemRun::WaitForReadBack() {
+  return PumpUntil([&] { return std::filesystem::exists(Folder() / "config" / "Default4.gmp"); },
+                   40000) &&
+         (PumpMessages(800), true);
+}
+
+int ByteOf(const std::string& line, std::size_t index) {
+  return std::stoi(line.substr(index * 3, 2), nullptr, 16);
+}
+
+bool StartProcess(const std::filesystem::path& program, const std::wstring& arguments,
+                  const std::filesystem::path& folder, PROCESS_INFORMATION& process) {
+  std::wstring commandLine = L"\"" + program.wstring() + L"\"";
+  if (!arguments.empty()) {
+    commandLine += L" " + arguments;
+  }
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      folder.c_str(), &startup, &process)) {
+    return false;
+  }
+  CloseHandle(process.hThread);
+  process.hThread = nullptr;
+  return true;
+}
+
+DWORD RunPumping(const std::filesystem::path& program, const std::wstring& arguments,
+                 const std::filesystem::path& folder, DWORD timeoutMs) {
+  PROCESS_INFORMATION process{};
+  if (!StartProcess(program, arguments, folder, process)) {
+    return ~0u;
+  }
+  DWORD exitCode = ~0u;
+  if (PumpUntil([&] { return WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0; },
+                timeoutMs)) {
+    GetExitCodeProcess(process.hProcess, &exitCode);
+  } else {
+    TerminateProcess(process.hProcess, 99);
+  }
+  CloseHandle(process.hProcess);
+  return exitCode;
 }
 
 }  // namespace mouse::testing

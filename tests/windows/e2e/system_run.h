@@ -6,10 +6,12 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "recording_window.h"
 #include "settings/ini_document.h"
@@ -63,6 +65,12 @@ class SystemRun {
   void WriteProfile(int index, const std::function<void(ProfileRecord&)>& change) const;
   // Helper's block as it published it.
   SettingsBlock SharedBlock() const;
+  // What the virtual mouse holds, a line a report ("05 03 01 ...").
+  std::vector<std::string> MouseDump();
+  // Waits for Helper's read-back of the mouse, which ends with a save that
+  // writes the last profile file, and a moment after it; false when it did
+  // not end within 40 s.
+  bool WaitForReadBack();
 
  private:
   void EndHelper();
@@ -71,5 +79,31 @@ class SystemRun {
   PROCESS_INFORMATION helper_{};
   std::unique_ptr<RecordingWindow> option_;
 };
+
+// Starts `program` with `arguments` in `folder`; the thread handle is
+// closed at once. False when it could not start.
+bool StartProcess(const std::filesystem::path& program, const std::wstring& arguments,
+                  const std::filesystem::path& folder, PROCESS_INFORMATION& process);
+// Runs `program` to its end while this thread's messages are handled; its
+// exit code, ~0 when it did not start or did not end within `timeoutMs`
+// (it is ended then).
+DWORD RunPumping(const std::filesystem::path& program, const std::wstring& arguments,
+                 const std::filesystem::path& folder, DWORD timeoutMs);
+
+// Bytes as a dump line shows them ("05 03 01 ...").
+template <typename Bytes>
+std::string Hex(const Bytes& bytes) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text;
+  for (const std::uint8_t b : bytes) {
+    if (!text.empty()) text += ' ';
+    text += kDigits[b >> 4];
+    text += kDigits[b & 15];
+  }
+  return text;
+}
+
+// The byte at `index` of a dump line.
+int ByteOf(const std::string& line, std::size_t index);
 
 }  // namespace mouse::testing
