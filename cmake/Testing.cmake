@@ -2,8 +2,9 @@
 #   mouse_native_test:  GoogleTest program of the portable core, built and run
 #                       natively (sanitizers on).
 #   mouse_windows_test: GoogleTest program cross-built for Windows and run by
-#                       ctest under Wine (see scripts/wine-session.sh);
-#                       PROPERTIES adds test properties (a fixture, say).
+#                       ctest under Wine (see scripts/wine-session.sh), one
+#                       ctest test for the whole program; PROPERTIES adds
+#                       test properties (a fixture, say).
 include(GoogleTest)
 
 if(WIN32)
@@ -16,7 +17,9 @@ else()
   set(MOUSE_GTEST_LIBS GTest::gtest GTest::gmock GTest::gtest_main)
 endif()
 
-set(MOUSE_TEST_TIMEOUT 120 CACHE STRING "Seconds one test may run before ctest stops it")
+set(MOUSE_TEST_TIMEOUT 120 CACHE STRING "Seconds one native test may run before ctest stops it")
+set(MOUSE_WINDOWS_PROGRAM_TIMEOUT 900 CACHE STRING
+  "Seconds one Windows test program (all its cases) may run before ctest stops it")
 
 function(mouse_native_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
@@ -43,9 +46,10 @@ function(mouse_windows_test name)
   if(T_DEPENDS)
     add_dependencies(${name} ${T_DEPENDS})
   endif()
-  # Discovery happens when ctest runs (inside the Wine session), never at build time.
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 120
-    PROPERTIES TIMEOUT ${MOUSE_TEST_TIMEOUT} LABELS windows ${T_PROPERTIES})
+  # One ctest test runs the whole program: under Wine every start of a
+  # program costs about a second, which per test case would be most of the
+  # tier's time. The program's output names every case and its result.
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${MOUSE_WINDOWS_PROGRAM_TIMEOUT} LABELS windows ${T_PROPERTIES})
 endfunction()
