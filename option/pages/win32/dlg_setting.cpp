@@ -12,9 +12,10 @@ constexpr COLORREF kPageColour = 0x1F1F1F;
 constexpr COLORREF kValueColour = 0xFDFDFD;
 constexpr COLORREF kLabelColour = 0x5B5B5B;
 
-// The version texts and the model string of this program.
-constexpr wchar_t kSoftwareVersion[] = L"1.1";
-constexpr wchar_t kHelperVersion[] = L"1.0";
+// The version texts (Option and Helper come from one build, so they carry
+// the same version as the setup program shows) and the model string.
+constexpr wchar_t kSoftwareVersion[] = MOUSE_VERSION_TEXT;
+constexpr wchar_t kHelperVersion[] = MOUSE_VERSION_TEXT;
 constexpr wchar_t kModel[] = L"QM-4821-BK";
 
 constexpr skin::UiFontParams kValueFont{.height = 16, .width = 6};

@@ -51,7 +51,16 @@ bool OptionRun::Start() {
                return window != nullptr && IsWindowVisible(window);
              },
              kStartMs) &&
-         WaitForInputIdle(process_.hProcess, kStartMs) == 0;
+         WaitForInputIdle(process_.hProcess, kStartMs) == 0 &&
+         // In front, as a program the user has just started: a first click
+         // that also has to activate the window can be lost on the virtual
+         // display, which has no window manager.
+         PumpUntil(
+             [this] {
+               SetForegroundWindow(Window());
+               return GetForegroundWindow() == Window();
+             },
+             kStartMs);
 }
 
 DWORD OptionRun::RunSecond(DWORD timeoutMs) const {
@@ -99,8 +108,9 @@ HWND OptionRun::Control(int key) const {
 
 std::wstring OptionRun::Caption(int key) const { return TextOf(Control(key)); }
 
-bool OptionRun::Click(int key) {
-  const POINT point = ControlCentre(key);
+bool OptionRun::Click(int key) const { return ClickAt(ControlCentre(key)); }
+
+bool OptionRun::ClickAt(POINT point) const {
   const bool reachable = PumpUntil(
       [&] {
         const HWND under = WindowFromPoint(point);
@@ -110,6 +120,17 @@ bool OptionRun::Click(int key) {
   if (!reachable) {
     return false;
   }
+  // The window comes to the front first, as the press would bring it: on
+  // the virtual display, which has no window manager, a press that also
+  // has to activate the window (just after a dialog closed, say) can be
+  // lost.
+  const HWND window = GetAncestor(WindowFromPoint(point), GA_ROOT);
+  PumpUntil(
+      [&] {
+        SetForegroundWindow(window);
+        return GetForegroundWindow() == window;
+      },
+      2000);
   ClickScreen(point);
   // Until Option has handled the click (what it shows is read with sent
   // messages, which would overtake the click otherwise).

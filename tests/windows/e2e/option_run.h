@@ -20,7 +20,8 @@ class OptionRun {
   OptionRun(const OptionRun&) = delete;
   OptionRun& operator=(const OptionRun&) = delete;
 
-  // Starts Option.exe and waits for its window to show; false after 15 s.
+  // Starts Option.exe and waits for its window to show and be in front;
+  // false when either takes more than 15 s.
   bool Start();
   // Starts another Option.exe and returns its exit code (~0 when it did not
   // end within `timeoutMs`).
@@ -41,7 +42,10 @@ class OptionRun {
   std::wstring Caption(int key) const;
   // A synthetic click at a control's centre, once Option's window is the
   // one under that point; false when it never was.
-  bool Click(int key);
+  bool Click(int key) const;
+  // The same at a point of the screen, on whichever of Option's windows is
+  // there (brought to the front first); handled before this returns.
+  bool ClickAt(POINT screen) const;
   // Whether Option's main window holds the mouse capture (the apply wait).
   bool HoldsMouse() const;
   // After the request that starts an apply: waits until Option's wait for

@@ -35,13 +35,24 @@ bool ApplyAndWait(OptionRun& option) {
   return option.Click(kApply) && option.WaitForApplyToEnd(kApplyMs);
 }
 
-bool RenameWithEnter(OptionRun& option, const std::wstring& name) {
-  if (!option.Click(kRename) || !option.WaitForDialog(5000)) return false;
+::testing::AssertionResult RenameWithEnter(OptionRun& option, const std::wstring& name) {
+  if (!option.Click(kRename)) return ::testing::AssertionFailure() << "the rename button";
+  if (!option.WaitForDialog(5000)) return ::testing::AssertionFailure() << "no rename dialog";
   const HWND dialog = option.Dialog();
   SetTextOf(GetDlgItem(dialog, 1003), name);
-  SetForegroundWindow(dialog);
+  // The key goes to the foreground window, which the display may make the
+  // dialog a moment later.
+  if (!PumpUntil(
+          [&] {
+            SetForegroundWindow(dialog);
+            return GetForegroundWindow() == dialog;
+          },
+          5000)) {
+    return ::testing::AssertionFailure() << "the dialog never came to the front";
+  }
   PressKey(VK_RETURN);
-  return option.WaitForNoDialog(5000);
+  if (!option.WaitForNoDialog(5000)) return ::testing::AssertionFailure() << "Enter left it open";
+  return ::testing::AssertionSuccess();
 }
 
 std::string ConfigBytes(const std::filesystem::path& folder) {

@@ -61,10 +61,9 @@ POINT Centre(const skin::SkinItem& item, int dx = 0, int dy = 0) {
 
 // A click once a window of Option is the one under the point.
 bool ClickOption(const OptionRun& option, POINT screen) {
-  if (!PumpUntil([&] { return option.Owns(WindowFromPoint(screen)); }, 5000)) {
+  if (!option.ClickAt(screen)) {
     return false;
   }
-  ClickScreen(screen);
   PumpMessages(200);
   return true;
 }
