@@ -85,11 +85,7 @@ OptionWindowTest::OptionWindowTest() : pointers_(std::make_unique<NoPointers>())
   environment_.createButtonPages = [this](PageHost& host) {
     ButtonPages pages;
     const auto make = [&](std::unique_ptr<OptionPage>& slot, RecordingPage*& handle, SkinSet set,
-                          const char* name) {
-      auto page = std::make_unique<RecordingPage>(host, std::move(set), name, log_);
-      handle = page.get();
-      slot = std::move(page);
-    };
+                          const char* name) { MakeRecordingPage(host, slot, handle, set, name); };
     make(pages.setPage, pages_.setPage, page_skins::SetPage(), "setPage");
     make(pages.setButtonPage, pages_.setButtonPage, page_skins::SetButtonPage(), "setButtonPage");
     make(pages.layout, pages_.layout, page_skins::Layout(), "layout");
@@ -103,11 +99,7 @@ OptionWindowTest::OptionWindowTest() : pointers_(std::make_unique<NoPointers>())
   environment_.createPerformancePages = [this](PageHost& host) {
     PerformancePages pages;
     const auto make = [&](std::unique_ptr<OptionPage>& slot, RecordingPage*& handle, SkinSet set,
-                          const char* name) {
-      auto page = std::make_unique<RecordingPage>(host, std::move(set), name, log_);
-      handle = page.get();
-      slot = std::move(page);
-    };
+                          const char* name) { MakeRecordingPage(host, slot, handle, set, name); };
     make(pages.speed, pages_.speed, page_skins::Speed(), "speed");
     make(pages.system, pages_.system, page_skins::System(), "system");
     make(pages.settings, pages_.settings, page_skins::Settings(), "settings");
@@ -136,6 +128,13 @@ SettingsBlock OptionWindowTest::Shared() const {
   SettingsBlock block{};
   shared_->CopyOut(block);
   return block;
+}
+
+void OptionWindowTest::MakeRecordingPage(PageHost& host, std::unique_ptr<OptionPage>& slot,
+                                         RecordingPage*& handle, SkinSet set, const char* name) {
+  auto page = std::make_unique<RecordingPage>(host, std::move(set), name, log_);
+  handle = page.get();
+  slot = std::move(page);
 }
 
 void OptionWindowTest::StopHelperWindow() { helper_.reset(); }

@@ -153,6 +153,9 @@ class OptionWindowTest : public ::testing::Test {
   std::unique_ptr<COptionDlg> window_;
 
  private:
+  // A recording page named `name` in `slot`, reachable through `handle`.
+  void MakeRecordingPage(PageHost& host, std::unique_ptr<OptionPage>& slot, RecordingPage*& handle,
+                         SkinSet set, const char* name);
   class NoPointers;
   std::unique_ptr<PointerStore> pointers_;
 };
