@@ -11,10 +11,19 @@ jobs=$(nproc 2>/dev/null || echo 2)
 targets=("${@:-native win64}")
 [ $# -eq 0 ] && targets=(native win64)
 
+# Compiled objects are cached when ccache is installed; paths below the
+# checkout are hashed relative to it, so another checkout of the same sources
+# reuses them.
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
 # Configuring every time picks up folders that appeared since the last run.
 configure() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
 }
 
 for target in "${targets[@]}"; do

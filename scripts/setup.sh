@@ -17,8 +17,8 @@ PACKAGES=(
   python3-pil fonts-roboto-unhinted
   # the setup program and the portable archive
   nsis zip unzip
-  # misc
-  python3 git
+  # misc (ccache: trees of several checkouts share their compiled objects)
+  python3 git ccache
   # the condensed face of Option's interface (its tests read it)
   fonts-roboto-unhinted
 )
