@@ -34,6 +34,15 @@ int AccelerationRowToWrite(const ProfileRecord& profile) {
   return std::min(profile.Acceleration, static_cast<std::int32_t>(kAccelerationTable.size() - 1));
 }
 
+std::int32_t WheelLinesOf(std::int32_t scrollWheelSpeed) {
+  return scrollWheelSpeed >= 1 ? scrollWheelSpeed : kDefaultWheelScrollLines;
+}
+
+std::int32_t WheelScrollLinesOf(const ProfileRecord& profile) {
+  return profile.ScrollWheelFlag != 0 ? kWheelScrollOneScreen
+                                      : WheelLinesOf(profile.ScrollWheelSpeed);
+}
+
 std::optional<int> MatchAccelerationRow(int speed, int threshold1, int threshold2) {
   std::optional<int> match;
   for (std::size_t row = 0; row < kAccelerationTable.size(); ++row) {
@@ -66,8 +75,7 @@ int WritePointerSettings(PointerStore& store, const ProfileRecord& profile) {
   if (!desktopKey) {
     return -1;
   }
-  desktopKey->Write(kWheelScrollLines,
-                    profile.ScrollWheelFlag == 1 ? u"-1" : FormatInt(profile.ScrollWheelSpeed));
+  desktopKey->Write(kWheelScrollLines, FormatInt(WheelScrollLinesOf(profile)));
   return 1;
 }
 
@@ -98,7 +106,7 @@ int ReadPointerSettings(PointerStore& store, ProfileRecord& profile) {
     return -1;
   }
   if (const auto lines = ReadNumber(*desktopKey, kWheelScrollLines)) {
-    const bool oneScreen = *lines == -1;
+    const bool oneScreen = *lines == kWheelScrollOneScreen;
     profile.ScrollWheelSpeed = oneScreen ? 0 : *lines;
     profile.ScrollWheelFlag = oneScreen ? 1 : 0;
   }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,23 @@ inline constexpr std::array<AccelerationRow, 20> kAccelerationTable = {{
 // The row written for a profile: 0 when acceleration is off or negative,
 // else Acceleration limited to 19.
 int AccelerationRowToWrite(const ProfileRecord& profile);
+
+// The lines a wheel notch scrolls when nothing better is known: Windows'
+// own default.
+inline constexpr std::int32_t kDefaultWheelScrollLines = 3;
+// "WheelScrollLines" for one screen per notch.
+inline constexpr std::int32_t kWheelScrollOneScreen = -1;
+
+// The lines a notch scrolls for a stored ScrollWheelSpeed: the speed, or
+// the default 3 for a speed below 1. A profile read back while Windows
+// scrolled one screen at a time holds 0, and 0 lines would stop the wheel
+// in every program.
+std::int32_t WheelLinesOf(std::int32_t scrollWheelSpeed);
+
+// What a profile puts into "WheelScrollLines" and into effect: -1 when it
+// scrolls one screen at a time (ScrollWheelFlag set), else
+// WheelLinesOf(ScrollWheelSpeed).
+std::int32_t WheelScrollLinesOf(const ProfileRecord& profile);
 
 // The last row whose speed equals `speed` and whose thresholds are at least
 // the given ones; nothing when no row matches.

@@ -26,17 +26,20 @@ void ApplyPointerSettings(ProfileRecord& profile, HKEY mouseKey, HWND window) {
   SwapMouseButton(swapped);
   SendMessageW(window, WM_SETTINGCHANGE, SPI_SETMOUSEBUTTONSWAP, 0);
 
-  AccelerationRow live{ReadNumber(mouseKey, u"MouseSpeed"),
-                       ReadNumber(mouseKey, u"MouseThreshold1"),
-                       ReadNumber(mouseKey, u"MouseThreshold2")};
-  if (MustResetAcceleration(profile, live)) {
+  // The acceleration put into effect is the profile's. The registry is only
+  // its stored form, and the program that applied the profile may write it
+  // after this runs.
+  const AccelerationRow stored{ReadNumber(mouseKey, u"MouseSpeed"),
+                               ReadNumber(mouseKey, u"MouseThreshold1"),
+                               ReadNumber(mouseKey, u"MouseThreshold2")};
+  if (MustResetAcceleration(profile, stored)) {
     profile.Acceleration = 0;
-    live = AccelerationRow{0, 0, 0};
     WriteRegistryText(mouseKey, u"MouseSpeed", u"0");
     WriteRegistryText(mouseKey, u"MouseThreshold2", u"0");
     WriteRegistryText(mouseKey, u"MouseThreshold1", u"0");
   }
-  int mouse[3] = {live.threshold1, live.threshold2, live.speed};
+  const AccelerationRow& applied = kAccelerationTable[AccelerationRowToWrite(profile)];
+  int mouse[3] = {applied.threshold1, applied.threshold2, applied.speed};
   SystemParametersInfoW(SPI_SETMOUSE, 0, mouse, SPIF_SENDCHANGE);
   SendMessageW(window, WM_SETTINGCHANGE, SPI_SETMOUSE, reinterpret_cast<LPARAM>(mouse));
 
@@ -47,8 +50,8 @@ void ApplyPointerSettings(ProfileRecord& profile, HKEY mouseKey, HWND window) {
                         SPIF_SENDCHANGE);
   SendMessageW(window, WM_SETTINGCHANGE, SPI_SETMOUSESPEED, 0);
 
-  const UINT lines =
-      profile.ScrollWheelFlag != 0 ? WHEEL_PAGESCROLL : static_cast<UINT>(profile.ScrollWheelSpeed);
+  // -1 is WHEEL_PAGESCROLL, one screen per notch.
+  const auto lines = static_cast<UINT>(WheelScrollLinesOf(profile));
   SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, lines, nullptr, SPIF_SENDCHANGE);
   SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, SPI_SETWHEELSCROLLLINES,
                       reinterpret_cast<LPARAM>(L"WheelScrollLines"), SMTO_ABORTIFHUNG,

@@ -19,6 +19,13 @@ ProfileRecord DefaultProfile() {
   return profile;
 }
 
+// What WritePointerSettings stores for a profile.
+FakePointerStore Written(const ProfileRecord& profile) {
+  FakePointerStore store;
+  EXPECT_EQ(WritePointerSettings(store, profile), 1);
+  return store;
+}
+
 struct WriteCase {
   int flag;
   int acceleration;
@@ -35,11 +42,10 @@ TEST(PointerSettings, WritesTheAccelerationRowTheProfileChooses) {
       {1, 1, u"1", u"13", u"0"}, {1, 16, u"2", u"4", u"8"},
   };
   for (const auto& c : cases) {
-    FakePointerStore store;
     ProfileRecord profile = DefaultProfile();
     profile.AccelerationFlag = c.flag;
     profile.Acceleration = c.acceleration;
-    ASSERT_EQ(WritePointerSettings(store, profile), 1);
+    FakePointerStore store = Written(profile);
     auto& mouse = store[PointerKeyId::Mouse];
     EXPECT_EQ(mouse[u"MouseSpeed"], c.speed) << c.flag << "/" << c.acceleration;
     EXPECT_EQ(mouse[u"MouseThreshold1"], c.threshold1) << c.flag << "/" << c.acceleration;
@@ -60,6 +66,28 @@ TEST(PointerSettings, WritesClickSpeedSensitivityAndWheel) {
   profile.ScrollWheelFlag = 1;
   WritePointerSettings(store, profile);
   EXPECT_EQ(store[PointerKeyId::Desktop][u"WheelScrollLines"], u"-1");
+}
+
+TEST(PointerSettings, TheWheelLinesWrittenNeverStopTheWheel) {
+  struct Case {
+    int flag;
+    int speed;
+    const char16_t* written;
+  };
+  const Case cases[] = {
+      {0, 7, u"7"},  {0, 40, u"40"},  // more than the slider offers: kept
+      {1, 7, u"-1"}, {2, 0, u"-1"},   // any flag scrolls one screen, as the page shows it
+      {0, 0, u"3"},                   // one screen unticked after a read-back: the default
+      {0, -5, u"3"},
+  };
+  for (const Case& c : cases) {
+    ProfileRecord profile = DefaultProfile();
+    profile.ScrollWheelFlag = c.flag;
+    profile.ScrollWheelSpeed = c.speed;
+    EXPECT_EQ(Written(profile)[PointerKeyId::Desktop][u"WheelScrollLines"], c.written)
+        << c.flag << "/" << c.speed;
+    EXPECT_EQ(WheelScrollLinesOf(profile), ParsePointerValue(c.written)) << "applied as written";
+  }
 }
 
 struct ReadCase {
@@ -101,6 +129,10 @@ TEST(PointerSettings, WheelOneScreenRoundTrips) {
   store[PointerKeyId::Desktop].clear();
   WritePointerSettings(store, profile);
   EXPECT_EQ(store[PointerKeyId::Desktop][u"WheelScrollLines"], u"-1");
+  // One screen switched off again, the speed left as it was read.
+  profile.ScrollWheelFlag = 0;
+  WritePointerSettings(store, profile);
+  EXPECT_EQ(store[PointerKeyId::Desktop][u"WheelScrollLines"], u"3");
 }
 
 TEST(PointerSettings, MissingValuesLeaveTheirFieldsAlone) {

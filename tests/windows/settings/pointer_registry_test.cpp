@@ -134,6 +134,46 @@ TEST_F(ApplyPointerSettingsTest, PutsTheProfileIntoEffect) {
   EXPECT_EQ(profile.Acceleration, 16) << "acceleration on: the profile keeps its row";
 }
 
+TEST_F(ApplyPointerSettingsTest, TheProfileNotTheRegistryDecidesWhatTakesEffect) {
+  // The registry still holds what was there before the program that applied
+  // the profile saved it.
+  struct Case {
+    const char* name;
+    const wchar_t* stored[3];  // "MouseSpeed", "MouseThreshold1", "MouseThreshold2"
+    int acceleration;
+    int wheelFlag, wheelSpeed;
+    int mouse[3];  // SPI_GETMOUSE: threshold 1, threshold 2, speed
+    UINT lines;
+  };
+  const Case cases[] = {
+      {"acceleration switched on", {L"0", L"0", L"0"}, 8, 0, 5, {6, 0, 1}, 5},
+      {"another row", {L"2", L"4", L"8"}, 3, 0, 8, {11, 0, 1}, 8},
+      {"one screen unticked after a read-back", {L"1", L"6", L"0"}, 8, 0, 0, {6, 0, 1}, 3},
+  };
+  for (const Case& c : cases) {
+    SetText(kMouse, L"MouseSpeed", c.stored[0]);
+    SetText(kMouse, L"MouseThreshold1", c.stored[1]);
+    SetText(kMouse, L"MouseThreshold2", c.stored[2]);
+    ProfileRecord profile = DefaultProfile();
+    profile.AccelerationFlag = 1;
+    profile.Acceleration = c.acceleration;
+    profile.ScrollWheelFlag = c.wheelFlag;
+    profile.ScrollWheelSpeed = c.wheelSpeed;
+    ApplyPointerSettings(profile, mouseKey_, window_);
+
+    int mouse[3] = {-1, -1, -1};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETMOUSE, 0, mouse, 0));
+    EXPECT_EQ(mouse[0], c.mouse[0]) << c.name;
+    EXPECT_EQ(mouse[1], c.mouse[1]) << c.name;
+    EXPECT_EQ(mouse[2], c.mouse[2]) << c.name;
+    UINT lines = 0;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0));
+    EXPECT_EQ(lines, c.lines) << c.name;
+    EXPECT_EQ(profile.Acceleration, c.acceleration) << c.name;
+    EXPECT_EQ(ReadText(kMouse, L"MouseSpeed"), c.stored[0]) << c.name << ": its writer saves it";
+  }
+}
+
 TEST_F(ApplyPointerSettingsTest, AccelerationOffClearsLeftoverRegistryValues) {
   SetText(kMouse, L"MouseSpeed", L"1");
   SetText(kMouse, L"MouseThreshold1", L"6");
