@@ -2,11 +2,18 @@
 
 namespace mouse::pages {
 
-void ImmediateDoubleClick::Set(std::int32_t milliseconds) { lastSet_ = milliseconds; }
+void ImmediateDoubleClick::Set(std::int32_t milliseconds, std::int32_t systemTimeBefore) {
+  if (!lastSet_ || *lastSet_ != systemTimeBefore) {
+    settled_ = systemTimeBefore;
+  }
+  lastSet_ = milliseconds;
+}
 
-void ImmediateDoubleClick::Applied(std::int32_t milliseconds) {
-  settled_ = milliseconds;
-  lastSet_.reset();
+void ImmediateDoubleClick::Applied(std::int32_t profileTime, std::int32_t systemTimeNow) {
+  if (profileTime == systemTimeNow) {
+    settled_ = systemTimeNow;
+    lastSet_.reset();
+  }
 }
 
 std::optional<std::int32_t> ImmediateDoubleClick::ToRestore(std::int32_t systemTimeNow) const {

@@ -5,6 +5,7 @@
 
 #include "option/pages/double_click_positions.h"
 #include "option/pages/pointer_speed_positions.h"
+#include "option/pages/scroll_speed_positions.h"
 #include "option/pages/win32/painted_text.h"
 #include "option/skin/win32/skin_messages.h"
 #include "option/skin/win32/ui_font.h"
@@ -55,16 +56,18 @@ void CSystemExDlg::Refresh() {
   }
   doubleClick_.SetPos(DoubleClickPosition(profile->DbleClickSpeed));
   pointerSpeed_.SetPos(PointerSpeedPosition(profile->MouseSpeed));
-  scrollSpeed_.SetPos(profile->ScrollWheelSpeed);
+  scrollSpeed_.SetPos(ScrollSpeedPosition(profile->ScrollWheelSpeed));
   tiltSpeed_.SetPos(profile->TiltSpeed);
   acceleration_.SetCheck(profile->AccelerationFlag != 0 ? 1 : 0);
   oneScreen_.SetCheck(profile->ScrollWheelFlag != 0 ? 1 : 0);
 }
 
 void CSystemExDlg::Applied() {
-  // The apply puts the current profile's time into effect (Helper does).
-  const ProfileRecord* profile = Host().CurrentProfile();
-  doubleClickTime_.Applied(profile != nullptr ? profile->DbleClickSpeed : SystemDoubleClickTime());
+  // Whether the applied profile's time is in effect depends on who applies
+  // it (Helper does, Option alone does not): the system tells.
+  if (const ProfileRecord* profile = Host().CurrentProfile()) {
+    doubleClickTime_.Applied(profile->DbleClickSpeed, SystemDoubleClickTime());
+  }
 }
 
 void CSystemExDlg::Discarded() {
@@ -84,8 +87,9 @@ void CSystemExDlg::OnSliderValue(int position, LPARAM id) {
       const int time = DoubleClickTimeForPosition(position);
       profile->DbleClickSpeed = time;
       // Double-clicks feel the new speed while the user tries it.
+      const int before = SystemDoubleClickTime();
       if (SetDoubleClickTime(static_cast<UINT>(time))) {
-        doubleClickTime_.Set(time);
+        doubleClickTime_.Set(time, before);
       }
       break;
     }
@@ -118,6 +122,12 @@ bool CSystemExDlg::OnCommand(WORD, WORD, HWND control) {
   }
   if (control == oneScreen_.hwnd()) {
     profile->ScrollWheelFlag = oneScreen_.Checked != 0 ? 1 : 0;
+    if (profile->ScrollWheelFlag == 0) {
+      // Lines per notch again: a profile read back from one screen at a
+      // time holds none, and 0 lines would stop the wheel everywhere.
+      profile->ScrollWheelSpeed =
+          ScrollSpeedWithoutOneScreen(profile->ScrollWheelSpeed, scrollSpeed_.Thumb.Value);
+    }
   } else if (control == acceleration_.hwnd()) {
     profile->AccelerationFlag = acceleration_.Checked != 0 ? 1 : 0;
     profile->Acceleration = profile->AccelerationFlag == 1 ? kAccelerationOn : 0;

@@ -10,6 +10,7 @@
 #include "option/pages/cpi_text.h"
 #include "option/pages/double_click_positions.h"
 #include "option/pages/pointer_speed_positions.h"
+#include "option/pages/scroll_speed_positions.h"
 #include "option/pages/sensitivity_positions.h"
 
 namespace mouse::pages {
@@ -138,6 +139,43 @@ TEST(PointerSpeedPositions, PositionToStoredSpeed) {
   // The default speed 10 shows position 4; position 4 stores 9.
   EXPECT_EQ(PointerSpeedPosition(10), 4);
   EXPECT_EQ(MouseSpeedForPosition(4), 9);
+}
+
+TEST(ScrollSpeedPositions, StoredSpeedToPosition) {
+  struct Case {
+    std::int32_t speed;
+    std::int32_t position;
+  };
+  const Case cases[] = {
+      {1, 1},
+      {3, 3},
+      {8, 8},
+      {9, 8},
+      {kMax, 8},  // more lines than the slider offers: its end
+      // No number of lines (read back from one screen at a time, or an
+      // edited file): the default 3 lines the wheel scrolls then.
+      {0, 3},
+      {-1, 3},
+      {kMin, 3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ScrollSpeedPosition(c.speed), c.position) << c.speed;
+  }
+}
+
+TEST(ScrollSpeedPositions, SwitchingOneScreenOffKeepsALineCountElseTakesTheSlider) {
+  struct Case {
+    std::int32_t stored, slider, speed;
+  };
+  const Case cases[] = {
+      {5, 2, 5}, {20, 8, 20},                // a number of lines stays
+      {0, 3, 3}, {0, 7, 7},   {kMin, 1, 1},  // else what the slider shows
+      {0, 0, 1}, {-4, 99, 8},                // a slider position is 1..8
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ScrollSpeedWithoutOneScreen(c.stored, c.slider), c.speed)
+        << c.stored << " / " << c.slider;
+  }
 }
 
 TEST(DoubleClickPositions, StoredTimeToPosition) {

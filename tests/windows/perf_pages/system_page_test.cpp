@@ -37,10 +37,14 @@ class SystemPage : public ::testing::Test {
   void TearDown() override { SetDoubleClickTime(found_); }
 
   ProfileRecord& Profile() { return host.block->Profiles[host.block->CurrentProfile]; }
-  void Show(const std::function<void(ProfileRecord&)>& change) {
+  // Shows the current profile after `change`; returns the profile as it was
+  // before the page saw it, so a write while it is shown can be told.
+  ProfileRecord Show(const std::function<void(ProfileRecord&)>& change) {
     change(Profile());
+    const ProfileRecord shown = Profile();
     page->Refresh();
     host.Pump(30);
+    return shown;
   }
   bool WaitFor(const std::function<bool()>& done) { return host.PumpUntil(done, 2000); }
 
@@ -66,13 +70,17 @@ TEST_F(SystemPage, RefreshShowsTheProfilesPointerSettings) {
   const Case cases[] = {
       {"defaults", 500, 10, 3, 3, 0, 0, 400, 4, 3, 3},
       {"ends", 900, 20, 8, 1, 1, 1, 0, 8, 8, 1},
-      {"one screen, no acceleration", 200, 1, 0, 8, 1, 0, 700, 1, 1, 8},
+      // Read back from one screen at a time: no lines of its own, shown as
+      // the 3 the wheel scrolls once one screen is switched off.
+      {"one screen, no acceleration", 200, 1, 0, 8, 1, 0, 700, 1, 3, 8},
       // An edited file: slower than the slider shows at its slow end; speeds
-      // outside the table in the middle; negative scroll speeds at the right.
-      {"out of range", 1000, -5, -1, 99, 3, 2, 0, 6, 8, 8},
+      // outside the table in the middle; more lines than the slider offers
+      // at its end, negative ones as none.
+      {"out of range", 1000, -5, -1, 99, 3, 2, 0, 6, 3, 8},
+      {"many lines", 500, 10, 40, 3, 0, 0, 400, 4, 8, 3},
   };
   for (const Case& c : cases) {
-    Show([&](ProfileRecord& p) {
+    const ProfileRecord shown = Show([&](ProfileRecord& p) {
       p.DbleClickSpeed = c.doubleClick;
       p.MouseSpeed = c.mouseSpeed;
       p.ScrollWheelSpeed = c.scroll;
@@ -86,6 +94,8 @@ TEST_F(SystemPage, RefreshShowsTheProfilesPointerSettings) {
     EXPECT_EQ(page->TiltSpeedSlider().Thumb.Value, c.tiltPosition) << c.name;
     EXPECT_EQ(page->OneScreenButton().Checked, c.scrollFlag != 0 ? 1 : 0) << c.name;
     EXPECT_EQ(page->AccelerationButton().Checked, c.accelerationFlag != 0 ? 1 : 0) << c.name;
+    EXPECT_EQ(std::memcmp(&shown, &Profile(), sizeof shown), 0)
+        << c.name << ": showing a profile writes nothing";
   }
   EXPECT_EQ(GetDoubleClickTime(), kTimeBefore) << "showing a profile applies nothing";
 }
@@ -115,6 +125,22 @@ TEST_F(SystemPage, AfterAnApplyCancelKeepsTheAppliedTime) {
   ASSERT_TRUE(WaitFor([&] { return Profile().DbleClickSpeed == 300; }));
   page->Discarded();
   EXPECT_EQ(GetDoubleClickTime(), 800u) << "back to the last apply";
+}
+
+// Without Helper an apply puts no profile's time into effect: the time the
+// slider set for one profile is put back on leaving, even after another
+// profile was applied.
+TEST_F(SystemPage, CancelAfterApplyingAnotherProfilePutsBackTheTimeFromBefore) {
+  host.block->Profiles[1].DbleClickSpeed = 650;
+  ClickSlider(page->DoubleClickSlider(), 0);
+  ASSERT_TRUE(WaitFor([&] { return GetDoubleClickTime() == 900u; }));
+  host.block->CurrentProfile = 1;  // the main window's next-profile button
+  page->Refresh();
+  page->Applied();
+  EXPECT_EQ(GetDoubleClickTime(), 900u) << "the apply itself sets nothing";
+  page->Discarded();
+  EXPECT_EQ(GetDoubleClickTime(), kTimeBefore);
+  EXPECT_EQ(host.block->Profiles[0].DbleClickSpeed, 900);
 }
 
 TEST_F(SystemPage, CancelLeavesATimeThatHelperSetSince) {
@@ -155,10 +181,11 @@ TEST_F(SystemPage, SliderPositionsWriteTheirFields) {
 }
 
 TEST_F(SystemPage, LeavingThePointerSpeedWhereItIsWritesNothing) {
-  Show([](ProfileRecord& p) { p.MouseSpeed = 10; });
-  const ProfileRecord before = Profile();
+  // 10 shows position 4, which would store 9.
+  const ProfileRecord shown = Show([](ProfileRecord& p) { p.MouseSpeed = 10; });
   host.Pump(50);
-  EXPECT_EQ(std::memcmp(&before, &Profile(), sizeof before), 0);
+  EXPECT_EQ(std::memcmp(&shown, &Profile(), sizeof shown), 0);
+  EXPECT_EQ(Profile().MouseSpeed, 10);
   EXPECT_EQ(page->PointerSpeedSlider().Thumb.Value, 4);
 }
 
@@ -180,6 +207,30 @@ TEST_F(SystemPage, TheTogglesWriteTheirFlagsAndAccelerationEightOrZero) {
   EXPECT_EQ(page->OneScreenButton().Checked, 1);
   ClickCentre(page->OneScreenButton().hwnd());
   ASSERT_TRUE(WaitFor([&] { return Profile().ScrollWheelFlag == 0; }));
+  EXPECT_EQ(Profile().ScrollWheelSpeed, 3) << "the lines it had stay";
+}
+
+TEST_F(SystemPage, SwitchingOneScreenOffScrollsTheLinesTheSliderShows) {
+  // Read back while Windows scrolled one screen at a time: no lines.
+  Show([](ProfileRecord& p) {
+    p.ScrollWheelFlag = 1;
+    p.ScrollWheelSpeed = 0;
+  });
+  EXPECT_EQ(page->ScrollSpeedSlider().Thumb.Value, 3);
+  ClickCentre(page->OneScreenButton().hwnd());
+  ASSERT_TRUE(WaitFor([&] { return Profile().ScrollWheelFlag == 0; }));
+  EXPECT_EQ(Profile().ScrollWheelSpeed, 3) << "0 lines would stop the wheel";
+
+  // The slider moved while one screen was on: its lines.
+  Show([](ProfileRecord& p) {
+    p.ScrollWheelFlag = 1;
+    p.ScrollWheelSpeed = 0;
+  });
+  ClickSlider(page->ScrollSpeedSlider(), 6);
+  ASSERT_TRUE(WaitFor([&] { return Profile().ScrollWheelSpeed == 6; }));
+  ClickCentre(page->OneScreenButton().hwnd());
+  ASSERT_TRUE(WaitFor([&] { return Profile().ScrollWheelFlag == 0; }));
+  EXPECT_EQ(Profile().ScrollWheelSpeed, 6);
 }
 
 }  // namespace
