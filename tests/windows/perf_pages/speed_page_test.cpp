@@ -32,10 +32,14 @@ class SpeedPage : public ::testing::Test {
   }
 
   ProfileRecord& Profile() { return host.block->Profiles[host.block->CurrentProfile]; }
-  void Show(const std::function<void(ProfileRecord&)>& change) {
+  // Shows the current profile after `change`; returns the profile as it was
+  // before the page saw it, so a write while it is shown can be told.
+  ProfileRecord Show(const std::function<void(ProfileRecord&)>& change) {
     change(Profile());
+    const ProfileRecord shown = Profile();
     page.Refresh();
     host.Pump(30);
+    return shown;
   }
   bool WaitFor(const std::function<bool()>& done) { return host.PumpUntil(done, 2000); }
 
@@ -45,7 +49,7 @@ class SpeedPage : public ::testing::Test {
 
 TEST_F(SpeedPage, RefreshShowsTheCurrentProfile) {
   host.block->CurrentProfile = 2;
-  Show([](ProfileRecord& p) {
+  const ProfileRecord shown = Show([](ProfileRecord& p) {
     p.XYSynchronous = 1;
     p.Sensitivity_X = 3;
     p.Sensitivity_Y = 20;
@@ -73,6 +77,7 @@ TEST_F(SpeedPage, RefreshShowsTheCurrentProfile) {
   EXPECT_EQ(page.Row(0).SelectButton().Text, L"CPI level 1") << "text 1406 for row 500";
   EXPECT_EQ(page.Row(3).SelectButton().Text, L"CPI level 4");
   EXPECT_EQ(page.OtgSlider().Thumb.Value, 200);
+  EXPECT_EQ(std::memcmp(&shown, &Profile(), sizeof shown), 0) << "showing a profile writes nothing";
 }
 
 TEST_F(SpeedPage, StoredValuesOutOfRangeSelectNothingAndChangeNothing) {
@@ -92,13 +97,12 @@ TEST_F(SpeedPage, StoredValuesOutOfRangeSelectNothingAndChangeNothing) {
       {"far off", -2147483647 - 1, 63, 2147483647, -2147483647 - 1, 6, 56, L"5000"},
   };
   for (const Case& c : cases) {
-    Show([&](ProfileRecord& p) {
+    const ProfileRecord before = Show([&](ProfileRecord& p) {
       p.Sensitivity_X = p.Sensitivity_Y = c.sensitivity;
       for (int k = 0; k < 4; ++k) p.CpiLevel_X[k] = c.level;
       p.CpiStep = c.step;
       p.PollingRate = c.rate;
     });
-    const ProfileRecord before = Profile();
     EXPECT_EQ(page.XSlider().Thumb.Value, c.position) << c.name;
     EXPECT_EQ(page.YSlider().Thumb.Value, c.position) << c.name;
     for (int k = 0; k < 4; ++k) {

@@ -161,11 +161,14 @@ TEST_F(SliderTest, DegenerateSlidersNeverDivideByZero) {
   EXPECT_EQ(empty.Thumb.Value, 5);
   SendMessageW(empty.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, 0);
   SendMessageW(empty.hwnd(), WM_LBUTTONUP, 0, 0);
+  Pump(20);
+  EXPECT_TRUE(Reported(8).empty()) << "a track without width has no point to click";
+  // The thumb dragged on it: the move and the release report the one value.
   SendMessageW(empty.Thumb.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
   SendMessageW(empty.Thumb.hwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(40, 2));
   SendMessageW(empty.Thumb.hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(40, 2));
   Pump(20);
-  for (const int value : Reported(8)) EXPECT_EQ(value, 5);
+  EXPECT_EQ(Reported(8), (std::vector<int>{5, 5}));
 }
 
 class EditTest : public ::testing::Test {
