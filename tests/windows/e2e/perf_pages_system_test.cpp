@@ -1,12 +1,15 @@
 // The sensitivity, system and settings pages of Option end to end under
 // Wine: Option.exe with Helper and the virtual mouse, driven by synthetic
 // clicks at the rectangles of the pages' skin files; the effects checked in
-// the mouse's memory, Helper's read-back, the registry and the files.
+// the mouse's memory, Helper's read-back, the registry, the files and the
+// pointer settings another program sees.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +23,7 @@
 #include "settings/coordination.h"
 #include "settings/ini_file.h"
 #include "settings/win32/program_folder_win.h"
+#include "settings/win32/shared_block.h"
 #include "settings/win32/wide.h"
 #include "settings/win32/windows_code_page.h"
 #include "system_run.h"
@@ -30,8 +34,9 @@ namespace {
 
 using vmouse::testing::Lines;
 
-// Keys of skin_main.ini.
-constexpr int kApply = 4, kCancel = 5, kSettingsButton = 21;
+// Keys of skin_main.ini and skin_system_page.ini.
+constexpr int kApply = 4, kCancel = 5, kNextProfile = 8, kSettingsButton = 21;
+constexpr int kAccelerationButton = 2, kOneScreenButton = 4, kDoubleClickSlider = 5;
 constexpr DWORD kApplyMs = 30000;
 constexpr DWORD kRestoreMs = 60000;
 
@@ -82,6 +87,9 @@ bool ApplyAndWait(OptionRun& option) {
   return option.Click(kApply) && option.WaitForApplyToEnd(kApplyMs);
 }
 
+constexpr const wchar_t* kMouseKey = L"Control Panel\\Mouse";
+constexpr const wchar_t* kDesktopKey = L"Control Panel\\Desktop";
+
 std::optional<std::wstring> Registry(const wchar_t* key, const wchar_t* value) {
   wchar_t text[64] = {};
   DWORD size = sizeof text;
@@ -92,16 +100,38 @@ std::optional<std::wstring> Registry(const wchar_t* key, const wchar_t* value) {
   return std::wstring(text);
 }
 
-std::optional<std::wstring> MouseValue(const wchar_t* value) {
-  return Registry(L"Control Panel\\Mouse", value);
+void SetRegistry(const wchar_t* key, const wchar_t* value, const wchar_t* text) {
+  RegSetKeyValueW(HKEY_CURRENT_USER, key, value, REG_SZ, text,
+                  static_cast<DWORD>((wcslen(text) + 1) * sizeof(wchar_t)));
 }
 
-// The system's double-click time as a program started now sees it.
-std::string SystemDoubleClickTime() {
-  const auto lines = Lines(
-      vmouse::testing::RunProgram(win32::ProgramFolder() / "double_click_time.exe", L"").Output);
-  return lines.empty() ? std::string() : lines.front();
+std::optional<std::wstring> MouseValue(const wchar_t* value) { return Registry(kMouseKey, value); }
+
+// The acceleration Windows keeps for the user, as the registry stores it.
+void SetStoredAcceleration(const wchar_t* speed, const wchar_t* threshold1,
+                           const wchar_t* threshold2) {
+  SetRegistry(kMouseKey, L"MouseSpeed", speed);
+  SetRegistry(kMouseKey, L"MouseThreshold1", threshold1);
+  SetRegistry(kMouseKey, L"MouseThreshold2", threshold2);
 }
+
+// The system's pointer settings as a program started now sees them:
+// "double-click" (milliseconds), "wheel" (lines, -1 for one screen) and
+// "mouse" (threshold 1, threshold 2, acceleration).
+std::map<std::string, std::string> SystemPointerSettings() {
+  std::map<std::string, std::string> settings;
+  const auto output =
+      vmouse::testing::RunProgram(win32::ProgramFolder() / "pointer_state.exe", L"").Output;
+  for (const std::string& line : Lines(output)) {
+    const std::size_t space = line.find(' ');
+    if (space != std::string::npos) {
+      settings[line.substr(0, space)] = line.substr(space + 1);
+    }
+  }
+  return settings;
+}
+
+std::string SystemDoubleClickTime() { return SystemPointerSettings()["double-click"]; }
 
 TEST(PerfPagesSystem, CpiLevelsActiveLevelAndPollingRateReachTheMouseAndComeBack) {
   SystemRun system;
@@ -227,6 +257,108 @@ TEST(PerfPagesSystem, PointerSettingsReachTheRegistryCancelPutsTheDoubleClickBac
     EXPECT_EQ(SystemDoubleClickTime(), "500");
     EXPECT_EQ(MouseValue(L"DoubleClickSpeed"), L"500") << "Cancel saves nothing";
   }
+}
+
+// Option asks Helper to apply before it saves the registry: what Helper
+// puts into effect is the profile it was handed, whatever the registry
+// holds at that moment.
+TEST(PerfPagesSystem, HelperPutsTheAppliedProfileIntoEffectBeforeTheRegistryHoldsIt) {
+  SetStoredAcceleration(L"0", L"0", L"0");
+  SetRegistry(kDesktopKey, L"WheelScrollLines", L"5");
+  SystemRun system;
+  ASSERT_TRUE(system.Mouse().Start());
+  system.Option();  // in Option's place: hears when the apply is over
+  ASSERT_TRUE(system.StartHelper());
+  ASSERT_TRUE(system.WaitForReadBack());
+  auto shared = win32::SharedBlock::Open();
+  ASSERT_NE(shared, nullptr);
+  auto before = std::make_unique<SettingsBlock>();
+  ASSERT_TRUE(shared->CopyOut(*before));
+  const int p = before->CurrentProfile;
+  ASSERT_TRUE(IsProfileIndex(p));
+  auto after = std::make_unique<SettingsBlock>(*before);
+  // Acceleration switched on; one screen at a time switched off on a
+  // profile read back from it (no lines of its own).
+  after->Profiles[p].AccelerationFlag = 1;
+  after->Profiles[p].Acceleration = 8;
+  after->Profiles[p].ScrollWheelFlag = 0;
+  after->Profiles[p].ScrollWheelSpeed = 0;
+  ComputeDirty(*before, *after);
+  ASSERT_TRUE(shared->CopyIn(*after));
+  PostMessageW(system.HelperWindow(), kMsgApplySettings, 0, 0);
+  ASSERT_TRUE(system.WaitForOption(kMsgApplyDone, 1, kApplyMs));
+
+  auto settings = SystemPointerSettings();
+  EXPECT_EQ(settings["mouse"], "6 0 1") << "acceleration row 8, while the registry says off";
+  EXPECT_EQ(settings["wheel"], "3") << "0 lines would stop the wheel";
+  EXPECT_EQ(MouseValue(L"MouseSpeed"), L"0") << "saving the registry is the applier's";
+}
+
+// The user's way to a dead wheel: Windows scrolled one screen at a time when
+// the profile was read, and the user switches that off on the system page.
+TEST(PerfPagesSystem, SwitchingOneScreenOffAndAccelerationOnTakeEffectAtTheApply) {
+  SetStoredAcceleration(L"0", L"0", L"0");
+  SetRegistry(kDesktopKey, L"WheelScrollLines", L"-1");
+  SystemRun system;
+  {
+    std::ofstream config(system.Folder() / "config.ini", std::ios::binary);
+    config << "[Setting]\r\nCurrentProfile=0\r\n";
+  }
+  ASSERT_TRUE(system.Mouse().Start());
+  ASSERT_TRUE(system.StartHelper());
+  ASSERT_TRUE(system.WaitForReadBack());
+  const SettingsBlock read = system.SharedBlock();
+  ASSERT_EQ(read.CurrentProfile, 0);
+  ASSERT_EQ(read.Profiles[0].ScrollWheelFlag, 1) << "one screen, read from the registry";
+  ASSERT_EQ(read.Profiles[0].ScrollWheelSpeed, 0);
+  ASSERT_EQ(read.Profiles[0].AccelerationFlag, 0);
+  ASSERT_EQ(SystemPointerSettings()["wheel"], "-1");
+
+  OptionRun option(system.Folder());
+  ASSERT_TRUE(option.Start());
+  ShowPage(option, app::ContentPage::kSystem);
+  ASSERT_TRUE(ClickPage(option, Centre(Item(system, "skin_system_page.ini", kOneScreenButton))));
+  ASSERT_TRUE(ClickPage(option, Centre(Item(system, "skin_system_page.ini", kAccelerationButton))));
+  ASSERT_TRUE(ApplyAndWait(option));
+
+  EXPECT_EQ(Registry(kDesktopKey, L"WheelScrollLines"), L"3");
+  EXPECT_EQ(MouseValue(L"MouseSpeed"), L"1") << "acceleration row 8";
+  EXPECT_EQ(MouseValue(L"MouseThreshold1"), L"6");
+  EXPECT_EQ(MouseValue(L"MouseThreshold2"), L"0");
+  auto settings = SystemPointerSettings();
+  EXPECT_EQ(settings["wheel"], "3");
+  EXPECT_EQ(settings["mouse"], "6 0 1");
+  ASSERT_TRUE(option.Click(kCancel));
+  EXPECT_TRUE(option.WaitForExit(5000));
+}
+
+// Without Helper an apply puts no profile's pointer settings into effect:
+// the double-click time the slider set for one profile is put back when
+// the user leaves, even after another profile was applied.
+TEST(PerfPagesSystem, WithoutHelperCancelPutsBackTheDoubleClickTimeAfterAnotherProfileWasApplied) {
+  SystemRun system;
+  system.WriteProfile(1, [](ProfileRecord& p) { p.DbleClickSpeed = 650; });
+  const std::string before = SystemDoubleClickTime();
+  ASSERT_FALSE(before.empty());
+  ASSERT_NE(before, "900");
+  ASSERT_NE(before, "650");
+
+  OptionRun option(system.Folder());
+  ASSERT_TRUE(option.Start());
+  ShowPage(option, app::ContentPage::kSystem);
+  const skin::SkinItem slider = Item(system, "skin_system_page.ini", kDoubleClickSlider);
+  ASSERT_TRUE(ClickPage(option, {slider.rect.left, slider.rect.top + 10}));
+  ASSERT_TRUE(PumpUntil([] { return SystemDoubleClickTime() == "900"; }, 3000))
+      << SystemDoubleClickTime();
+  ASSERT_TRUE(option.Click(kNextProfile));
+  ASSERT_TRUE(option.Click(kApply));
+  EXPECT_FALSE(option.HoldsMouse()) << "no Helper to wait for";
+  ASSERT_EQ(system.ConfigInt(u"CurrentProfile"), 1);
+  EXPECT_EQ(system.LoadedConfiguration().Profiles[0].DbleClickSpeed, 900) << "saved";
+
+  ASSERT_TRUE(option.Click(kCancel));
+  ASSERT_TRUE(option.WaitForExit(5000));
+  EXPECT_EQ(SystemDoubleClickTime(), before);
 }
 
 }  // namespace
