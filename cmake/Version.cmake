@@ -16,7 +16,6 @@ set(MOUSE_DESCRIPTION_option "${MOUSE_PRODUCT_NAME} configuration")
 set(MOUSE_DESCRIPTION_helper "${MOUSE_PRODUCT_NAME} helper")
 set(MOUSE_DESCRIPTION_osd "${MOUSE_PRODUCT_NAME} on-screen display")
 set(MOUSE_DESCRIPTION_hidgate "${MOUSE_PRODUCT_NAME} HID access library")
-set(MOUSE_DESCRIPTION_lang_module "${MOUSE_PRODUCT_NAME} texts (English)")
 set(MOUSE_DESCRIPTION_VirtualMouse "Virtual mouse for ${MOUSE_PRODUCT_NAME}")
 set(MOUSE_DESCRIPTION_vmousectl "Virtual mouse control")
 
