@@ -133,22 +133,25 @@ TEST_F(TrayLanguage, TrayMenuAndDisplayFollowTheStoredChoice) {
   ASSERT_TRUE(system.WaitForOption(kMsgReadBackDone, 1, 40000));
   ASSERT_TRUE(system.TrayIconShown());
 
-  EXPECT_EQ(TrayMenu(),
-            (std::vector<std::wstring>{L"Mauseinstellungen \u00F6ffnen", L"", L"Beenden"}));
-  ASSERT_EQ(system.Mouse().Ctl(L"press profile").ExitCode, 0u);
-  EXPECT_TRUE(PumpUntil([&] { return system.DisplayText() == L"Profil 2"; }, 5000))
-      << "the display shows " << ::testing::PrintToString(system.DisplayText());
-
-  // Chosen anew while both run: the next menu and the next notice follow.
-  Choose(u"fr");
-  EXPECT_EQ(TrayMenu(),
-            (std::vector<std::wstring>{L"Ouvrir les r\u00E9glages de la souris", L"", L"Quitter"}));
-  ASSERT_EQ(system.Mouse().Ctl(L"press profile").ExitCode, 0u);
-  EXPECT_TRUE(PumpUntil([&] { return system.DisplayText() == L"Profil 3"; }, 5000))
-      << "the display shows " << ::testing::PrintToString(system.DisplayText());
-
-  Choose(u"en");
-  EXPECT_EQ(TrayMenu(), (std::vector<std::wstring>{L"Open mouse settings", L"", L"Exit"}));
+  // German from the start, then chosen anew while both run: the next menu
+  // and the next notice (the mouse's profile button) follow.
+  const struct {
+    const char16_t* code;
+    std::vector<std::wstring> menu;
+    const wchar_t* notice;
+  } cases[] = {
+      {u"de", {L"Mauseinstellungen \u00F6ffnen", L"", L"Beenden"}, L"Profil 2"},
+      {u"fr", {L"Ouvrir les r\u00E9glages de la souris", L"", L"Quitter"}, L"Profil 3"},
+      {u"en", {L"Open mouse settings", L"", L"Exit"}, L"Profile 4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.code));
+    Choose(c.code);
+    EXPECT_EQ(TrayMenu(), c.menu);
+    ASSERT_EQ(system.Mouse().Ctl(L"press profile").ExitCode, 0u);
+    EXPECT_TRUE(PumpUntil([&] { return system.DisplayText() == c.notice; }, 5000))
+        << "the display shows " << ::testing::PrintToString(system.DisplayText());
+  }
 }
 
 }  // namespace
