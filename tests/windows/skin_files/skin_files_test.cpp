@@ -2,9 +2,9 @@
 // every picture a window asks for exists and decodes through the system
 // picture decoder at the window's size, every "BUTTONINFO" key a window
 // reads gives a control inside the window, controls stay apart and off the
-// places the windows paint themselves, the slider thumbs fit their sliders,
-// the lists sit in frames, and the stand-in font and Option's own pictures
-// are there; in every language.
+// places the windows paint themselves (with the texts of every language),
+// the slider thumbs fit their sliders, the lists sit in frames, and the
+// stand-in font and Option's own pictures are there.
 #include <windows.h>
 
 #include <gtest/gtest.h>
