@@ -3,7 +3,7 @@
 # project (the VERSION of project() in the top CMakeLists.txt).
 set(MOUSE_PRODUCT_NAME "TALVO Gaming Mouse")
 set(MOUSE_COMPANY_NAME "KORVANTIS")
-set(MOUSE_COPYRIGHT "Copyright (C) 2026 KORVANTIS")
+set(MOUSE_COPYRIGHT "Copyright (C) 2026 The Gaming mouse suite authors")
 set(MOUSE_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH})
 set(MOUSE_VERSION_QUAD ${MOUSE_VERSION}.0)
 string(REPLACE "." "," MOUSE_VERSION_COMMAS ${MOUSE_VERSION_QUAD})
@@ -16,7 +16,6 @@ set(MOUSE_DESCRIPTION_option "${MOUSE_PRODUCT_NAME} configuration")
 set(MOUSE_DESCRIPTION_helper "${MOUSE_PRODUCT_NAME} helper")
 set(MOUSE_DESCRIPTION_osd "${MOUSE_PRODUCT_NAME} on-screen display")
 set(MOUSE_DESCRIPTION_hidgate "${MOUSE_PRODUCT_NAME} HID access library")
-set(MOUSE_DESCRIPTION_lang_module "${MOUSE_PRODUCT_NAME} texts (English)")
 set(MOUSE_DESCRIPTION_VirtualMouse "Virtual mouse for ${MOUSE_PRODUCT_NAME}")
 set(MOUSE_DESCRIPTION_vmousectl "Virtual mouse control")
 

@@ -12,9 +12,16 @@
 ; pictures panel.bmp and header.bmp (make-package.sh).
 ;
 ; Command line of the setup program (besides /S and /D=folder):
+;   /LANGUAGE=en|de|fr    the setup program's language, kept for the programs
 ;   /VIRTUALMOUSE=yes|no  install the virtual mouse (try without the mouse)
 ;   /LOGONSTART=yes|no    start Helper when the user logs on
-; An upgrade keeps both choices as they were unless they are given.
+; An upgrade keeps these choices as they were unless they are given.
+;
+; The setup program speaks English, German and French (languages\*.nsh,
+; one file of texts per language). The language chosen in it (on its first
+; page, or with /LANGUAGE) becomes the programs' language in config.ini;
+; a silent installation without /LANGUAGE leaves the programs' language as
+; it was.
 ; Command line of the uninstaller (besides /S):
 ;   /REMOVESETTINGS       also remove the settings, profiles and macros
 
@@ -36,6 +43,8 @@ RequestExecutionLevel user
 
 !define PRODUCT "TALVO Gaming Mouse"
 !define COMPANY "KORVANTIS"
+; The holder of the copyright, as LICENSE names it.
+!define HOLDER "The Gaming mouse suite authors"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 !define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
 !define MENU_FOLDER "$SMPROGRAMS\${PRODUCT}"
@@ -53,8 +62,8 @@ RequestExecutionLevel user
 !define END_WAIT_MS 20000
 
 Name "${PRODUCT}"
-Caption "${PRODUCT} ${VERSION} Setup"
-UninstallCaption "${PRODUCT} Uninstall"
+Caption "$(SetupCaption)"
+UninstallCaption "$(UninstallCaption)"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
@@ -75,28 +84,39 @@ ShowUninstDetails hide
 !define MUI_ABORTWARNING
 !define MUI_COMPONENTSPAGE_SMALLDESC
 
-!define MUI_WELCOMEPAGE_TEXT "This installs ${PRODUCT} ${VERSION} for you, the current user; no administrator rights are needed.$\r$\n$\r$\nIf ${PRODUCT} is running, it is ended first. Your profiles, settings and macros are kept.$\r$\n$\r$\nClick Next to continue."
+!define MUI_WELCOMEPAGE_TITLE "$(WelcomeTitle)"
+!define MUI_WELCOMEPAGE_TEXT "$(WelcomeText)"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${STAGE}/program/LICENSE.txt"
 !insertmacro MUI_PAGE_COMPONENTS
 !define MUI_PAGE_CUSTOMFUNCTION_LEAVE CheckInstallFolder
-!define MUI_DIRECTORYPAGE_TEXT_TOP "The programs keep your profiles in a folder beside themselves, so choose a folder you can write to. The default folder is yours alone."
+!define MUI_DIRECTORYPAGE_TEXT_TOP "$(FolderText)"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN
-!define MUI_FINISHPAGE_RUN_TEXT "Start ${PRODUCT} now"
+!define MUI_FINISHPAGE_RUN_TEXT "$(StartNowText)"
 !define MUI_FINISHPAGE_RUN_FUNCTION StartNow
 !insertmacro MUI_PAGE_FINISH
 
 !insertmacro MUI_UNPAGE_CONFIRM
-!define MUI_PAGE_HEADER_TEXT "Choose what to remove"
-!define MUI_PAGE_HEADER_SUBTEXT "Your settings and macros are kept unless you tick the box."
-!define MUI_COMPONENTSPAGE_TEXT_TOP "The programs, their shortcuts, the log-on start and the entry among your installed programs are removed. Your profiles, settings and macros stay for a later installation unless you tick the box below."
-!define MUI_COMPONENTSPAGE_TEXT_COMPLIST "Also remove:"
+!define MUI_PAGE_HEADER_TEXT "$(UnHeader)"
+!define MUI_PAGE_HEADER_SUBTEXT "$(UnSubheader)"
+!define MUI_COMPONENTSPAGE_TEXT_TOP "$(UnComponentsText)"
+!define MUI_COMPONENTSPAGE_TEXT_COMPLIST "$(UnComponentsList)"
 !insertmacro MUI_UNPAGE_COMPONENTS
 !insertmacro MUI_UNPAGE_INSTFILES
 
+; The languages, in the order the language page lists them; English first,
+; the language of a Windows that is none of them.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!include "${__FILEDIR__}/languages/English.nsh"
+!include "${__FILEDIR__}/languages/German.nsh"
+!include "${__FILEDIR__}/languages/French.nsh"
+!define MUI_LANGDLL_WINDOWTITLE "Language · Sprache · Langue"
+!define MUI_LANGDLL_INFO "Please choose a language.$\r$\nBitte wählen Sie eine Sprache.$\r$\nVeuillez choisir une langue."
+!insertmacro MUI_RESERVEFILE_LANGDLL
 
 VIProductVersion "${VERSION}.0"
 VIFileVersion "${VERSION}.0"
@@ -105,9 +125,24 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "${COMPANY}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "${PRODUCT} setup"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}.0"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}.0"
-VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "Copyright (C) 2026 ${COMPANY}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "Copyright (C) 2026 ${HOLDER}"
 
 !include "${STAGE}/files.nsh"
+
+Var LanguageChosen
+
+; The Start-menu shortcuts under their names in every language, so that an
+; upgrade or an uninstallation in one language removes those made in
+; another.
+!macro RemoveShortcuts
+  Delete "${MENU_FOLDER}\${PRODUCT}.lnk"
+  Delete "${MENU_FOLDER}\${ENGLISH_VIRTUAL_MOUSE_LINK}.lnk"
+  Delete "${MENU_FOLDER}\${GERMAN_VIRTUAL_MOUSE_LINK}.lnk"
+  Delete "${MENU_FOLDER}\${FRENCH_VIRTUAL_MOUSE_LINK}.lnk"
+  Delete "${MENU_FOLDER}\${ENGLISH_UNINSTALL_LINK}.lnk"
+  Delete "${MENU_FOLDER}\${GERMAN_UNINSTALL_LINK}.lnk"
+  Delete "${MENU_FOLDER}\${FRENCH_UNINSTALL_LINK}.lnk"
+!macroend
 
 ; ------------------------------------------------- ending running programs
 
@@ -196,8 +231,8 @@ Function ${un}EndRunningPrograms
     ${If} $R9 == "ok"
       ${Break}
     ${EndIf}
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$R1 is still running and cannot be ended.$\r$\n$\r$\nEnd it yourself (for Helper: its tray icon, Exit), then click Retry." /SD IDCANCEL IDRETRY retry
-    DetailPrint "$R1 is still running: nothing was changed."
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(StillRunning)" /SD IDCANCEL IDRETRY retry
+    DetailPrint "$(NothingChanged)"
     SetErrorLevel 3
     Abort
     retry:
@@ -214,23 +249,29 @@ Section "${PRODUCT}" SecProgram
   ; A silent installation has had no folder page.
   Call TryInstallFolder
   ${If} $R9 != "ok"
-    DetailPrint "You cannot write to $INSTDIR: nothing was installed."
+    DetailPrint "$(NothingInstalled)"
     SetErrorLevel 4
     Abort
   ${EndIf}
   Call EndRunningPrograms
+  Call RemoveEarlierInstallation
   SetOutPath "$INSTDIR"
   ; The program folder; the user's config.ini and profiles are not in it,
   ; so they stay as they are.
   File /r "${STAGE}/program/*"
   CreateDirectory "$INSTDIR\config"
   WriteUninstaller "$INSTDIR\uninstall.exe"
+  ; The language the user chose here is the programs' too.
+  ${If} $LanguageChosen == "yes"
+    WriteINIStr "$INSTDIR\config.ini" "Interface" "Language" "$(LanguageCode)"
+  ${EndIf}
 
   CreateDirectory "${MENU_FOLDER}"
+  !insertmacro RemoveShortcuts
   ; Helper with "1" brings up Option once the mouse is open.
   CreateShortcut "${MENU_FOLDER}\${PRODUCT}.lnk" "$INSTDIR\Helper.exe" "1" \
-    "$INSTDIR\Helper.exe" 0 SW_SHOWNORMAL "" "Configure your gaming mouse"
-  CreateShortcut "${MENU_FOLDER}\Uninstall ${PRODUCT}.lnk" "$INSTDIR\uninstall.exe"
+    "$INSTDIR\Helper.exe" 0 SW_SHOWNORMAL "" "$(ProductLinkText)"
+  CreateShortcut "${MENU_FOLDER}\$(UninstallLink).lnk" "$INSTDIR\uninstall.exe"
 
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -241,20 +282,22 @@ Section "${PRODUCT}" SecProgram
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  ; The uninstaller speaks the setup program's language.
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Language" "$LANGUAGE"
 SectionEnd
 
-Section "Start when I log on" SecLogonStart
+Section "$(SecLogonStartName)" SecLogonStart
   ; Without "1": at log-on Helper waits in the tray.
   WriteRegStr HKCU "${RUN_KEY}" "${PRODUCT}" '"$INSTDIR\Helper.exe"'
 SectionEnd
 
-Section /o "Virtual mouse (try without the mouse)" SecVirtualMouse
+Section /o "$(SecVirtualMouseName)" SecVirtualMouse
   SetOutPath "$INSTDIR"
   File "${STAGE}/virtual/*"
   WriteINIStr "$INSTDIR\hidgate.ini" "hidgate" "Backend" "virtual"
   ; The virtual mouse must run for Helper to find it.
-  CreateShortcut "${MENU_FOLDER}\Virtual mouse.lnk" "$INSTDIR\VirtualMouse.exe" "" \
-    "$INSTDIR\VirtualMouse.exe" 0 SW_SHOWNORMAL "" "A mouse on screen, to try ${PRODUCT} without the mouse"
+  CreateShortcut "${MENU_FOLDER}\$(VirtualMouseLink).lnk" "$INSTDIR\VirtualMouse.exe" "" \
+    "$INSTDIR\VirtualMouse.exe" 0 SW_SHOWNORMAL "" "$(VirtualMouseLinkText)"
 SectionEnd
 
 ; Undoes what an earlier installation chose and this one did not.
@@ -264,21 +307,20 @@ Section "-Choices"
   ${EndIf}
   ${IfNot} ${SectionIsSelected} ${SecVirtualMouse}
     !insertmacro RemoveVirtualMouseFiles
-    Delete "${MENU_FOLDER}\Virtual mouse.lnk"
   ${EndIf}
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
 !insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
-  !insertmacro MUI_DESCRIPTION_TEXT ${SecProgram} "Helper (tray program), Option (settings window) and what they need."
-  !insertmacro MUI_DESCRIPTION_TEXT ${SecLogonStart} "Start Helper in the tray whenever you log on, so the mouse's own buttons work at once."
-  !insertmacro MUI_DESCRIPTION_TEXT ${SecVirtualMouse} "A mouse on screen that stands in for the real one, to try ${PRODUCT} without the mouse."
+  !insertmacro MUI_DESCRIPTION_TEXT ${SecProgram} "$(SecProgramText)"
+  !insertmacro MUI_DESCRIPTION_TEXT ${SecLogonStart} "$(SecLogonStartText)"
+  !insertmacro MUI_DESCRIPTION_TEXT ${SecVirtualMouse} "$(SecVirtualMouseText)"
 !insertmacro MUI_FUNCTION_DESCRIPTION_END
 
-; Reads "yes" or "no" for option $R0 from the command line into $R1
-; ("" when absent).
-Function YesNoOption
+; Reads the value of option $R0 ("/LOGONSTART=", say) from the command
+; line into $R1 ("" when absent).
+Function CommandLineOption
   ${GetParameters} $R1
   ClearErrors
   ${GetOptions} $R1 "$R0" $R1
@@ -287,7 +329,46 @@ Function YesNoOption
   ${EndIf}
 FunctionEnd
 
+; The language of a code ("en", "de", "fr") in $R0, into $R1 ("" for
+; any other text).
+Function LanguageOfCode
+  StrCpy $R1 ""
+  ${If} $R0 == "en"
+    StrCpy $R1 ${LANG_ENGLISH}
+  ${ElseIf} $R0 == "de"
+    StrCpy $R1 ${LANG_GERMAN}
+  ${ElseIf} $R0 == "fr"
+    StrCpy $R1 ${LANG_FRENCH}
+  ${EndIf}
+FunctionEnd
+
+; The setup program's language: /LANGUAGE on the command line, else the
+; one the user picks on the language page, offered as the programs' stored
+; language, else Windows' display language. $LanguageChosen = "yes" when
+; the command line or the user chose it.
+Function ChooseLanguage
+  StrCpy $R0 "/LANGUAGE="
+  Call CommandLineOption
+  StrCpy $R0 $R1
+  Call LanguageOfCode
+  ${If} $R1 != ""
+    StrCpy $LANGUAGE $R1
+    StrCpy $LanguageChosen "yes"
+    Return
+  ${EndIf}
+  ReadINIStr $R0 "$INSTDIR\config.ini" "Interface" "Language"
+  Call LanguageOfCode
+  ${If} $R1 != ""
+    StrCpy $LANGUAGE $R1
+  ${EndIf}
+  ${IfNot} ${Silent}
+    !insertmacro MUI_LANGDLL_DISPLAY
+    StrCpy $LanguageChosen "yes"
+  ${EndIf}
+FunctionEnd
+
 Function .onInit
+  Call ChooseLanguage
   ; An earlier installation: keep its choices.
   ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
   ${If} $0 != ""
@@ -301,14 +382,14 @@ Function .onInit
   ${EndIf}
   ; The command line has the last word.
   StrCpy $R0 "/LOGONSTART="
-  Call YesNoOption
+  Call CommandLineOption
   ${If} $R1 == "yes"
     !insertmacro SelectSection ${SecLogonStart}
   ${ElseIf} $R1 == "no"
     !insertmacro UnselectSection ${SecLogonStart}
   ${EndIf}
   StrCpy $R0 "/VIRTUALMOUSE="
-  Call YesNoOption
+  Call CommandLineOption
   ${If} $R1 == "yes"
     !insertmacro SelectSection ${SecVirtualMouse}
   ${ElseIf} $R1 == "no"
@@ -334,9 +415,22 @@ FunctionEnd
 Function CheckInstallFolder
   Call TryInstallFolder
   ${If} $R9 != "ok"
-    MessageBox MB_OK|MB_ICONEXCLAMATION "You cannot write to $INSTDIR.$\r$\n$\r$\nThe programs keep your profiles beside themselves: please choose a folder of your own."
+    MessageBox MB_OK|MB_ICONEXCLAMATION "$(FolderRefused)"
     Abort
   ${EndIf}
+FunctionEnd
+
+; An earlier installation in the folder: its own uninstaller, run in place,
+; removes exactly what it installed (never the user's settings, profiles
+; or macros, which are not among its files), so that no file the new
+; version no longer ships stays behind. Its shortcuts, log-on start and
+; entry go with it and are made anew.
+Function RemoveEarlierInstallation
+  ${IfNot} ${FileExists} "$INSTDIR\uninstall.exe"
+    Return
+  ${EndIf}
+  ExecWait '"$INSTDIR\uninstall.exe" /S _?=$INSTDIR' $0
+  Delete "$INSTDIR\uninstall.exe"
 FunctionEnd
 
 ; The finish page's "start now": the virtual mouse first when it is
@@ -359,16 +453,14 @@ Section "-un.Programs"
   Call un.EndRunningPrograms
   !insertmacro RemoveProgramFiles
   !insertmacro RemoveVirtualMouseFiles
-  Delete "${MENU_FOLDER}\${PRODUCT}.lnk"
-  Delete "${MENU_FOLDER}\Virtual mouse.lnk"
-  Delete "${MENU_FOLDER}\Uninstall ${PRODUCT}.lnk"
+  !insertmacro RemoveShortcuts
   RMDir "${MENU_FOLDER}"
   DeleteRegValue HKCU "${RUN_KEY}" "${PRODUCT}"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
   Delete "$INSTDIR\uninstall.exe"
 SectionEnd
 
-Section /o "un.My settings, profiles and macros" UnSecSettings
+Section /o "un.$(UnSecSettingsName)" UnSecSettings
   Delete "$INSTDIR\config.ini"
   Delete "$INSTDIR\config.ini.~*.tmp"
   Delete "$INSTDIR\config\*.gmp"
@@ -404,10 +496,14 @@ Section "-un.Folders"
 SectionEnd
 
 !insertmacro MUI_UNFUNCTION_DESCRIPTION_BEGIN
-  !insertmacro MUI_DESCRIPTION_TEXT ${UnSecSettings} "Also delete config.ini, your profile files and your macro library. Without this they stay for a later installation."
+  !insertmacro MUI_DESCRIPTION_TEXT ${UnSecSettings} "$(UnSecSettingsText)"
 !insertmacro MUI_UNFUNCTION_DESCRIPTION_END
 
 Function un.onInit
+  ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "Language"
+  ${If} $0 != ""
+    StrCpy $LANGUAGE $0
+  ${EndIf}
   ${un.GetParameters} $0
   ClearErrors
   ${un.GetOptions} $0 "/REMOVESETTINGS" $1

@@ -21,7 +21,7 @@ version=$3
 
 name="TALVO-Gaming-Mouse-$version"
 stage="$out/stage"
-python3 "$here/stage.py" "$dist" "$stage" --licence "$here/LICENSE.txt" \
+python3 "$here/stage.py" "$dist" "$stage" --licence "$root/LICENSE" --notes "$here/licence-notes.txt" \
   --vendor-id "${MOUSE_VENDOR_ID:-}" --product-id "${MOUSE_PRODUCT_ID:-}"
 if [ -z "${MOUSE_VENDOR_ID:-}" ] || [ -z "${MOUSE_PRODUCT_ID:-}" ]; then
   echo "make-package: warning: MOUSE_VENDOR_ID/MOUSE_PRODUCT_ID not set; the installed" \
@@ -46,7 +46,9 @@ convert -size 150x57 xc:'#1F1F1F' -fill "$red" -draw 'rectangle 0,53 149,56' \
 
 setup="$out/$name-setup.exe"
 rm -f "$setup"
-makensis -V2 -NOCD -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$setup" \
+# The scripts are UTF-8; a warning (a text missing in one language, say)
+# is an error.
+makensis -V2 -NOCD -WX -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$setup" \
   -DICON="$root/resources/option.ico" "$here/installer.nsi"
 
 zip="$out/$name-portable.zip"

@@ -6,8 +6,10 @@ user's own data (config.ini, the contents of config\\, the virtual mouse's
 memory, temporary files of interrupted saves), so whatever the build adds
 to the folder is installed without a change here. It writes:
 
-  STAGE/program/   the program folder without the virtual mouse, plus our
-                   licence notice and hidgate.ini set for the real mouse
+  STAGE/program/   the program folder without the virtual mouse, plus
+                   LICENSE.txt (our licence, then the notes on the user's
+                   data and the third-party font) and hidgate.ini set for
+                   the real mouse
   STAGE/virtual/   the virtual mouse (the setup program's optional part)
   STAGE/files.nsh  what the uninstaller removes: exactly the staged files
                    and folders, never anything else of the user's folder
@@ -71,7 +73,9 @@ def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("dist", type=Path, help="the program folder the build assembled")
     parser.add_argument("stage", type=Path, help="the folder to stage into (emptied first)")
-    parser.add_argument("--licence", type=Path, required=True, help="our licence notice")
+    parser.add_argument("--licence", type=Path, required=True, help="our licence")
+    parser.add_argument("--notes", type=Path, required=True,
+                        help="what LICENSE.txt adds after the licence")
     parser.add_argument("--vendor-id", default="", help="the real mouse's USB vendor id")
     parser.add_argument("--product-id", default="", help="the real mouse's USB product id")
     args = parser.parse_args()
@@ -103,8 +107,10 @@ def main() -> int:
         print(f"stage: the program folder lacks {', '.join(missing)}", file=sys.stderr)
         return 1
 
-    # Our notice, with Windows line ends.
-    notice = args.licence.read_text(encoding="utf-8").replace("\r\n", "\n")
+    # The licence and the notes, with Windows line ends.
+    notice = "\n\n".join(
+        path.read_text(encoding="utf-8").replace("\r\n", "\n").strip("\n")
+        for path in (args.licence, args.notes)) + "\n"
     (program / "LICENSE.txt").write_bytes(notice.replace("\n", "\r\n").encode("utf-8"))
     if PurePosixPath("LICENSE.txt") not in staged["program"]:
         staged["program"].append(PurePosixPath("LICENSE.txt"))

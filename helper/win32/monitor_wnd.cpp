@@ -65,13 +65,12 @@ bool CMonitorWnd::CreateHidden() {
   return Create(params);
 }
 
-std::wstring CMonitorWnd::Text(int id) const {
-  if (!language_) {
-    return {};
+std::wstring CMonitorWnd::Text(int id) const { return std::wstring(Wide(language_.Text(id))); }
+
+void CMonitorWnd::FollowLanguage() {
+  if (language_.Follow(programFolder_) && tray_.Shown()) {
+    tray_.SetTip(Text(kTextTrayTip));
   }
-  wchar_t text[kTextBufferLength] = {};
-  const int length = LoadStringW(language_.get(), static_cast<UINT>(id), text, kTextBufferLength);
-  return std::wstring(text, length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 
 bool CMonitorWnd::OnCreate(const CREATESTRUCTW&) {
@@ -80,7 +79,7 @@ bool CMonitorWnd::OnCreate(const CREATESTRUCTW&) {
   InitCommonControlsEx(&controls);
 
   programFolder_ = ProgramFolder();
-  language_.reset(LoadLibraryW((programFolder_ / "Lang.dll").c_str()));
+  language_.Follow(programFolder_);
   files_ =
       std::make_unique<ConfigurationFiles>(ConfigurationFiles{programFolder_, ansi_, pointers_});
   // Saves cut short when a program was ended in the middle of one.
@@ -223,6 +222,9 @@ LRESULT CMonitorWnd::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnSystrayNotify(lParam);
     case kMsgApplySettings:
       OnApplyAllSetting(wParam);
+      // Option keeps the user's language in config.ini; the tray follows
+      // it from the next apply on.
+      FollowLanguage();
       return 0;
     case kMsgCopySharedBlock:
       OnCopyRequest(false);
@@ -273,13 +275,7 @@ bool CMonitorWnd::OnCommand(WORD id, WORD, HWND) {
   return false;
 }
 
-void CMonitorWnd::ShowTrayIcon() {
-  std::wstring tip = Text(kTextTrayTip);
-  if (tip.size() > 127) {
-    tip.resize(127);
-  }
-  tray_.Add(hwnd(), icon_.get(), tip);
-}
+void CMonitorWnd::ShowTrayIcon() { tray_.Add(hwnd(), icon_.get(), Text(kTextTrayTip)); }
 
 LRESULT CMonitorWnd::OnSystrayNotify(LPARAM mouseMessage) {
   switch (mouseMessage) {
@@ -308,6 +304,7 @@ LRESULT CMonitorWnd::OnSystrayNotify(LPARAM mouseMessage) {
 }
 
 void CMonitorWnd::ShowTrayMenu() {
+  FollowLanguage();
   SetForegroundWindow(GetLastActivePopup(hwnd()));
   framework::MenuHandle menu(CreatePopupMenu());
   AppendMenuW(menu.get(), MF_STRING, kCommandOpenOption, Text(kTextTrayOpen).c_str());

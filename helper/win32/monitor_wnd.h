@@ -33,6 +33,7 @@
 #include "settings/win32/registry_pointer_store.h"
 #include "settings/win32/shared_block.h"
 #include "settings/win32/windows_code_page.h"
+#include "support/lang/win32/language_module.h"
 
 namespace mouse::win32 {
 
@@ -93,12 +94,15 @@ class CMonitorWnd final : public framework::Window {
   void ReloadOsdSettings();
   DisplayFlags Flags() const;
 
+  // Text N of the chosen language's module; FollowLanguage loads another
+  // module when the stored choice changed and gives the tray icon its tip.
   std::wstring Text(int id) const;
+  void FollowLanguage();
 
   const bool openOptionOnStart_;
   std::unique_ptr<framework::ComInitializer> com_;
   std::filesystem::path programFolder_;
-  framework::ModuleHandle language_;
+  FollowedLanguageModule language_;
   framework::ModuleHandle wtsapi_;
   framework::RegKey mouseKey_;
   WindowsCodePage ansi_;

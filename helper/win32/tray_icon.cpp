@@ -2,21 +2,39 @@
 
 namespace mouse::win32 {
 
-bool TrayIcon::Add(HWND window, HICON icon, const std::wstring& tip) {
+namespace {
+
+NOTIFYICONDATAW IconData(HWND window, UINT id, const std::wstring& tip) {
   NOTIFYICONDATAW data{};
   data.cbSize = sizeof data;
   data.hWnd = window;
-  data.uID = id_;
-  data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-  data.uCallbackMessage = callbackMessage_;
-  data.hIcon = icon;
+  data.uID = id;
+  data.uFlags = NIF_TIP;
   // The tip holds 127 characters and its NUL.
   tip.copy(data.szTip, std::size(data.szTip) - 1);
+  return data;
+}
+
+}  // namespace
+
+bool TrayIcon::Add(HWND window, HICON icon, const std::wstring& tip) {
+  NOTIFYICONDATAW data = IconData(window, id_, tip);
+  data.uFlags |= NIF_MESSAGE | NIF_ICON;
+  data.uCallbackMessage = callbackMessage_;
+  data.hIcon = icon;
   if (!Shell_NotifyIconW(NIM_ADD, &data)) {
     return false;
   }
   window_ = window;
   return true;
+}
+
+bool TrayIcon::SetTip(const std::wstring& tip) {
+  if (window_ == nullptr) {
+    return false;
+  }
+  NOTIFYICONDATAW data = IconData(window_, id_, tip);
+  return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
 }
 
 void TrayIcon::Remove() {

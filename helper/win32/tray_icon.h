@@ -20,6 +20,8 @@ class TrayIcon {
 
   // Shows the icon with its tip (cut to what the notification area holds).
   bool Add(HWND window, HICON icon, const std::wstring& tip);
+  // Gives the icon shown another tip.
+  bool SetTip(const std::wstring& tip);
   void Remove();
   bool Shown() const { return window_ != nullptr; }
 

@@ -1,12 +1,14 @@
-// Numbers of the texts in the language module Lang.dll. Every visible text of
-// Option (except its window title) and the tray tip and menu of Helper are
-// fetched by number with LoadString into a buffer of kTextBufferLength
-// characters; code names them with the constants below and never spells a
-// bare number. The English texts themselves are in Lang.rc, which uses the
-// same numbers and names each entry's constant in a comment.
+// Numbers of the texts in the language modules (Lang.dll, the English one,
+// and one per further language, languages.h). Every visible text of Option
+// (except its window title), the tray tip and menu of Helper and the words
+// of the on-screen display are fetched by number with LoadString into a
+// buffer of kTextBufferLength characters; code names them with the constants
+// below and never spells a bare number. The texts themselves are in one
+// table per language (Lang.rc, Lang_DE.rc, ...), which uses the same numbers
+// and names each entry's constant in a comment.
 //
-// Each list entry is X(constant, number). The lists are grouped the way
-// Lang.rc is; MOUSE_TEXTS(X) runs through all of them. A number that two
+// Each list entry is X(constant, number). The lists are grouped the way the
+// tables are; MOUSE_TEXTS(X) runs through all of them. A number that two
 // places share (the OK and Cancel buttons of the dialogs, for example) has
 // one constant.
 //
@@ -18,6 +20,21 @@
   X(kTextTrayOpen, 1100) /* menu item that opens Option (default item) */ \
   X(kTextTrayExit, 1101) /* menu item that ends Helper */                 \
   X(kTextTrayTip, 1102)  /* tip of the tray icon, cut to 127 characters */
+
+// The on-screen display: the words around a profile's number and a macro's
+// button ("Profile 2", "Macro · Button 4").
+#define MOUSE_TEXTS_DISPLAY(X)                          \
+  X(kTextDisplayProfile, 1120) /* before the number */  \
+  X(kTextDisplayMacro, 1121)   /* heading of a macro */ \
+  X(kTextDisplayButton, 1122)  /* before the button */
+
+// Option, start page: four facts about the mouse, painted beside its
+// picture.
+#define MOUSE_TEXTS_START(X)                      \
+  X(kTextStartButtons, 1001)  /* its buttons */   \
+  X(kTextStartProfiles, 1002) /* its profiles */  \
+  X(kTextStartCpi, 1003)      /* its CPI range */ \
+  X(kTextStartPolling, 1004)  /* its polling rates */
 
 // Option, main window: buttons, captions and the painted lighting legend.
 #define MOUSE_TEXTS_MAIN(X)                                                    \
@@ -236,6 +253,8 @@
 
 #define MOUSE_TEXTS(X)           \
   MOUSE_TEXTS_TRAY(X)            \
+  MOUSE_TEXTS_DISPLAY(X)         \
+  MOUSE_TEXTS_START(X)           \
   MOUSE_TEXTS_MAIN(X)            \
   MOUSE_TEXTS_TABS(X)            \
   MOUSE_TEXTS_LAYOUT(X)          \
@@ -267,6 +286,10 @@ inline constexpr TextId kTextSlotCaptions[15] = {
     kTextSlotLeft,  kTextSlotRight, kTextSlotMiddle, kTextSlotBack,    kTextSlotForward,
     kTextSlotCpi,   kTextSlotExtra, kTextSlotExtra,  kTextSlotExtra,   kTextSlotExtra,
     kTextSlotExtra, kTextSlotExtra, kTextSlotExtra,  kTextSlotWheelUp, kTextSlotWheelDown};
+
+// The start page's facts, top to bottom.
+inline constexpr TextId kTextStartFacts[4] = {kTextStartButtons, kTextStartProfiles, kTextStartCpi,
+                                              kTextStartPolling};
 
 // Captions of the tabs, by tab number 0..7.
 inline constexpr TextId kTextTabCaptions[8] = {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "settings/button_codes.h"
 #include "settings/text_encoding.h"
 
 namespace mouse::osd {
@@ -23,16 +24,17 @@ struct Notice {
 };
 
 // The notice for message 1324 with these parameters, reading the files in
-// `programFolder`; nothing for an unknown kind, a value out of range or an
-// empty text.
+// `programFolder` and the words of the language module from `texts`;
+// nothing for an unknown kind, a value out of range or an empty text.
 //   wParam 40, lParam = profile index (0..4) << 16: "Profile N", with the
 //     profile's name from config\Default<index>.gmp when it has one of its
 //     own;
-//   wParam 70, lParam 0: the macro named in [MacroOSD] "MacroName", with its
-//     button from "Number" (0..14) when that is valid;
+//   wParam 70, lParam 0: the macro named in [MacroOSD] "MacroName", under
+//     "Macro · Button N" with its button from "Number" (0..14) when that is
+//     valid;
 //   wParam 50, lParam 0: the text of [OSDData] "Message".
 std::optional<Notice> NoticeForMessage(std::uint64_t wParam, std::uint64_t lParam,
                                        const std::filesystem::path& programFolder,
-                                       const AnsiCodePage& ansi);
+                                       const AnsiCodePage& ansi, const TextSource& texts);
 
 }  // namespace mouse::osd

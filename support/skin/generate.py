@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
 """Writes Option's default skin and the program's own pictures.
 
-    generate.py skin --out DIR --font TTF --texts RC [--sheets DIR] [--only PAGE]
+    generate.py skin --out DIR --font TTF --texts RC [RC ...] [--sheets DIR]
+                     [--only PAGE]
         every picture, mask and ini file of the skin folder into DIR, built
-        from the layout descriptions in pages/; with --sheets also a contact
-        sheet per page (PNG) into that folder
+        from the layout descriptions in pages/ and checked against the texts
+        of every language table given (the first, English, is the one the
+        previews show); with --sheets also a contact sheet per page (PNG)
+        and the main window with each content page in each language into
+        that folder
     generate.py program-pictures --out DIR
         the scroll bar picture, the event icons of the macro list and the
         submenu arrow into DIR
@@ -23,12 +27,13 @@ sys.dont_write_bytecode = True  # the build leaves the source folder as it is
 
 from skingen.build import Kit, SkinWriter, bmp_bytes, build_page  # noqa: E402
 from skingen.fonts import FontFile  # noqa: E402
-from skingen.texts import read_texts  # noqa: E402
+from skingen.texts import language_of, read_texts  # noqa: E402
 
 
 def make_skin(args):
     import pages
-    kit = Kit(FontFile(args.font), read_texts(args.texts))
+    languages = {language_of(path): read_texts(path) for path in args.texts}
+    kit = Kit(FontFile(args.font), read_texts(args.texts[0]), languages)
     writer = SkinWriter()
     sheets = []
     for page in pages.all_pages(kit):
@@ -56,29 +61,34 @@ CHOSEN_SLOT = ('5', '20', '21')  # the labels show once a slot is chosen
 
 
 def write_sheets(folder, sheets, kit):
-    """A contact sheet per page, and the main window with its pages in place."""
+    """A contact sheet per page, and the main window with its pages in place
+    in every language (window-<page>.png in English, window-<page>-de.png in
+    German, ...)."""
     from skingen.contact_sheet import preview, sheet, window
     os.makedirs(folder, exist_ok=True)
-    built, previews = {}, {}
+    built = {}
     for page, pictures, mask in sheets:
         sheet(page, pictures, mask, kit).save(os.path.join(folder, f'{page.name}.png'))
         built[page.name] = (page, pictures, mask)
-        previews[page.name] = preview(pictures, page, kit)
     if not all(name in built for name in ('main', 'mouse', 'no_button_tab', 'button_tab')):
         return
 
-    def shown(name, chosen):
-        page, pictures, _ = built[name]
-        return preview(pictures, page, kit, chosen=chosen)
+    for language in kit.languages:
+        shown_kit = kit.in_language(language)
+        suffix = '' if language == 'en' else f'-{language}'
 
-    main = shown('main', CHOSEN_IN_MAIN)
-    for content, tabs, tab in WINDOW_VIEWS:
-        if content not in previews:
-            continue
-        slot = CHOSEN_SLOT if tabs == 'button_tab' else ()
-        view = window(main, built['main'][2], shown(tabs, (tab,)), shown('mouse', slot),
-                      previews[content])
-        view.save(os.path.join(folder, f'window-{content}.png'))
+        def shown(name, chosen=()):
+            page, pictures, _ = built[name]
+            return preview(pictures, page, shown_kit, chosen=chosen)
+
+        main = shown('main', CHOSEN_IN_MAIN)
+        for content, tabs, tab in WINDOW_VIEWS:
+            if content not in built:
+                continue
+            slot = CHOSEN_SLOT if tabs == 'button_tab' else ()
+            view = window(main, built['main'][2], shown(tabs, (tab,)), shown('mouse', slot),
+                          shown(content))
+            view.save(os.path.join(folder, f'window-{content}{suffix}.png'))
 
 
 def make_program_pictures(args):
@@ -116,7 +126,7 @@ def main(argv=None):
     skin = sub.add_parser('skin')
     skin.add_argument('--out', required=True)
     skin.add_argument('--font', required=True)
-    skin.add_argument('--texts', required=True)
+    skin.add_argument('--texts', required=True, nargs='+')
     skin.add_argument('--sheets')
     skin.add_argument('--only', nargs='*')
     skin.set_defaults(run=make_skin)

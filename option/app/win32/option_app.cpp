@@ -1,5 +1,8 @@
 #include "option/app/win32/option_app.h"
 
+#include <utility>
+
+#include "option/app/win32/language_module.h"
 #include "option/app/win32/option_dlg.h"
 #include "option/skin/win32/menu_frame_hook.h"
 #include "option/skin/win32/skin_messages.h"
@@ -20,7 +23,9 @@ bool COptionApp::InitInstance() {
   com_ = std::make_unique<framework::ComInitializer>();
   skin::RegisterSkinMessages();
   {
-    COptionDlg dialog(OptionEnvironment::ForProgram());
+    OptionEnvironment environment = OptionEnvironment::ForProgram();
+    environment.languageModule = ChosenLanguageModule(environment.programFolder);
+    COptionDlg dialog(std::move(environment));
     dialog.DoModal(nullptr);
   }
   // The main window has closed: there is no message loop to run.

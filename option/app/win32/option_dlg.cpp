@@ -375,7 +375,7 @@ bool COptionDlg::OnInitDialog() {
   if (buttonPages_.setPage) buttonPages_.setPage->ShowTab(0);
   settings_.SetCheck(0);
   ShowContentPage(ContentPage::kStart);
-  SetCaption(languageButton_, L"EN");
+  SetCaption(languageButton_, LanguageCaption(environment_.languageModule));
   Refresh();
   // The hidden pages are built once the window has shown itself: the user
   // sees it complete without waiting for pages nobody looks at yet.

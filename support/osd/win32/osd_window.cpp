@@ -31,8 +31,11 @@ LRESULT COsdWnd::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void COsdWnd::OnShow(WPARAM kind, LPARAM value) {
-  const auto notice = NoticeForMessage(static_cast<std::uint64_t>(kind),
-                                       static_cast<std::uint64_t>(value), programFolder_, ansi_);
+  // The user may have chosen another language since the last notice.
+  language_.Follow(programFolder_);
+  const auto notice =
+      NoticeForMessage(static_cast<std::uint64_t>(kind), static_cast<std::uint64_t>(value),
+                       programFolder_, ansi_, language_);
   if (notice) {
     panel_.Show(*notice);
   }

@@ -13,6 +13,7 @@
 #include "framework/window.h"
 #include "settings/osd_settings.h"
 #include "settings/win32/windows_code_page.h"
+#include "support/lang/win32/language_module.h"
 #include "support/osd/win32/notice_panel.h"
 
 namespace mouse::osd {
@@ -30,6 +31,7 @@ class COsdWnd : public framework::Window {
 
   std::filesystem::path programFolder_;
   win32::WindowsCodePage ansi_;
+  win32::FollowedLanguageModule language_;
   CNoticePanel panel_;
 };
 

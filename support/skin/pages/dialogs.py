@@ -31,9 +31,9 @@ def close_button(key, rect):
 
 def ok_cancel(ok_key, cancel_key, x, y):
     return [
-        Control(ok_key, 'ok', Rect(x, y, 76, 28), PushButton(primary=True), '',
+        Control(ok_key, 'ok', Rect(x, y, 70, 28), PushButton(primary=True), '',
                 Caption(702, FONT_18x7)),
-        Control(cancel_key, 'cancel', Rect(x + 82, y, 76, 28), PushButton(), '',
+        Control(cancel_key, 'cancel', Rect(x + 76, y, 82, 28), PushButton(), '',
                 Caption(703, FONT_18x7)),
     ]
 

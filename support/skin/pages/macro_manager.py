@@ -13,7 +13,7 @@ from .common import (CONTENT_SIZE, FONT_16x6, FONT_17x6, GREY_TEXT, WHITE_TEXT, 
 
 MACRO_LIST = Rect(14, 32, 160, 222)
 EVENT_LIST = Rect(193, 32, 200, 222)
-COUNT_BOX = Rect(354, 267, 36, 20)
+COUNT_BOX = Rect(388, 267, 36, 20)
 HINT_CARD = (410, 118, 538, 254)
 
 
@@ -68,7 +68,7 @@ def page(kit):
                 'Delete the macro', Caption(209, (18, 7))),
         Control('3', 'record delays', Rect(190, 270, 14, 14), CheckBox(),
                 'Record the pauses between keys'),
-        Control('4', 'repeat', Rect(335, 270, 14, 14), CheckBox(),
+        Control('4', 'repeat', Rect(368, 270, 14, 14), CheckBox(),
                 'Play the macro as often as the count says'),
         Control('5', 'record', Rect(410, 32, 128, 36), PushButton(_record_icon),
                 'Record keys into the macro', Caption(204, FONT_17x6)),

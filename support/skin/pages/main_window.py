@@ -140,12 +140,13 @@ def page(kit):
                 Caption(400, FONT_18x7)),
         Control('26', 'colour caption', Rect(572, 176, 188, 22), Static(_heading), '',
                 Caption(404, FONT_18x7)),
-        # OK, Apply and Cancel under the tabs
-        Control('3', 'ok', Rect(21, 644, 56, 28), PushButton(primary=True),
+        # OK, Apply and Cancel under the tabs, each as wide as its longest
+        # caption in any language needs
+        Control('3', 'ok', Rect(21, 644, 31, 28), PushButton(primary=True),
                 'Apply the changes and close', Caption(117, FONT_18x7)),
-        Control('4', 'apply', Rect(82, 644, 57, 28), button, 'Send the changes to the mouse',
+        Control('4', 'apply', Rect(57, 644, 60, 28), button, 'Send the changes to the mouse',
                 Caption(118, FONT_18x7)),
-        Control('5', 'cancel', Rect(144, 644, 56, 28), button, 'Close without applying',
+        Control('5', 'cancel', Rect(122, 644, 78, 28), button, 'Close without applying',
                 Caption(119, FONT_18x7)),
     ]
     for key, (row, mode) in zip(('23', '24', '25'),
@@ -156,7 +157,9 @@ def page(kit):
     for index, (row, colour) in enumerate(zip(colour_rows, SWATCHES)):
         controls.append(Control(str(27 + index), f'colour {index}', Rect(574, row, 22, 19),
                                 Swatch(colour), ''))
-    painted = [Painted(text, FONT_18x7, colour, at=(599, y)) for y, text, colour in LEGEND]
+    # the legend ends at the right panel's edge
+    painted = [Painted(text, FONT_18x7, colour, at=(599, y), room=RIGHT_PANEL[2] - 599 - 6)
+               for y, text, colour in LEGEND]
     reserved = [Reserved(LEFT_COLUMN, 'the tab bars'), Reserved(PICTURE, 'the mouse picture'),
                 Reserved(CONTENT, 'the content pages'), Reserved(STATUS, 'the status area')]
     keys = tuple(str(k) for k in list(range(0, 13)) + list(range(18, 34)))

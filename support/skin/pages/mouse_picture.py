@@ -121,9 +121,9 @@ def page(kit):
         part, text = SLOTS[slot]
         controls.append(Control(str(slot + 1), f'slot {slot} {part}', rect, widget, '',
                                 Caption(text, FONT, 'left', (2, 0, rect.w, rect.h))))
-    controls.append(Control('20', 'default label', Rect(98, 272, 62, 20), InfoLabel('left'), '',
+    controls.append(Control('20', 'default label', Rect(80, 272, 80, 20), InfoLabel('left'), '',
                             Caption(1601, FONT, 'left')))
-    controls.append(Control('21', 'default function', Rect(160, 272, 142, 20), InfoLabel('right'),
+    controls.append(Control('21', 'default function', Rect(160, 272, 160, 20), InfoLabel('right'),
                             '', Caption(1207, FONT, 'left')))
     keys = tuple(str(k) for k in list(range(1, 16)) + [20, 21])
     files = FixedNames('mouse', 'mouse_mask.bmp', 'skin_mouse.ini')

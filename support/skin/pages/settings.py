@@ -30,7 +30,7 @@ def page(kit):
         Control('1', 'web page', Rect(246, 240, 44, 30),
                 IconButton(lambda c, b, col: _web_icon(c, b, col), plate=True),
                 'Open the web page'),
-        Control('2', 'restore', Rect(76, 170, 124, 30), PushButton(icons.restore),
+        Control('2', 'restore', Rect(76, 170, 150, 30), PushButton(icons.restore),
                 'Restore the factory settings', Caption(1110, FONT_18x7)),
     ]
     painted = [

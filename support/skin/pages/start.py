@@ -1,21 +1,30 @@
 """CDlgStart, the start page (551 x 301): one picture for every state, no
-controls. The brand, four facts about the mouse and the mouse itself."""
+controls. The brand, four facts about the mouse (icons in the picture, the
+texts painted by the page in the user's language) and the mouse itself."""
 from PIL import Image, ImageDraw
 
 from skingen import icons
 from skingen.canvas import SCALE, Canvas
-from skingen.layout import Page, SinglePicture
+from skingen.layout import Page, Painted, SinglePicture
 from skingen.mouse_art import BODY, draw_mouse, spline
 from skingen.palette import BACKGROUND, HAIRLINE, MUTED, RED, RED_DEEP, TEXT, TEXT_DIM, mix
 
 from .common import CONTENT_SIZE
 
+# The facts: an icon and the text the page paints right of it, from its
+# top row down, FACT_STEP apart.
 FACTS = [
-    (lambda c, b, col: icons.mouse(c, b, col, RED), '15 PROGRAMMABLE BUTTONS'),
-    (icons.home, '5 ON-BOARD PROFILES'),
-    (lambda c, b, col: icons.gauge(c, b, col, RED), '400 - 5000 CPI'),
-    (icons.clock, '125 - 1000 HZ POLLING RATE'),
+    (lambda c, b, col: icons.mouse(c, b, col, RED), 1001),
+    (icons.home, 1002),
+    (lambda c, b, col: icons.gauge(c, b, col, RED), 1003),
+    (icons.clock, 1004),
 ]
+FACT_TOP, FACT_STEP = 146, 34
+FACT_TEXT_X, FACT_TEXT_DY = 68, 3
+FACT_FONT = (17, 7)
+FACT_COLOUR = (0xD8, 0xD8, 0xD8)
+# Where the texts end: the hairline above them, short of the mouse.
+FACT_ROOM = 300 - FACT_TEXT_X
 
 
 def _spaced(c, x, y, text, font, colour, spacing):
@@ -47,7 +56,6 @@ def _tilted_mouse(c, cx, cy, angle, scale):
 def _backdrop(kit):
     title = kit.font(58, 0)
     tag = kit.font(15, 0)
-    fact = kit.font(15, 0)
 
     def draw(c):
         w, h = CONTENT_SIZE
@@ -68,13 +76,15 @@ def _backdrop(kit):
         _spaced(c, 70, 100, 'GAMING MOUSE', tag, MUTED, 4)
         c.fill((32, 128, 300, 129), HAIRLINE)
         c.fill((32, 127, 80, 129), RED)
-        for i, (icon, text) in enumerate(FACTS):
-            y = 146 + i * 34
+        for i, (icon, _) in enumerate(FACTS):
+            y = FACT_TOP + i * FACT_STEP
             icon(c, (32, y, 56, y + 24), TEXT_DIM)
-            _spaced(c, 68, y + 4, text, fact, mix(TEXT, TEXT_DIM, 0.5), 1.5)
     return draw
 
 
 def page(kit):
+    painted = [Painted(text, FACT_FONT, FACT_COLOUR,
+                       at=(FACT_TEXT_X, FACT_TOP + i * FACT_STEP + FACT_TEXT_DY), room=FACT_ROOM)
+               for i, (_, text) in enumerate(FACTS)]
     return Page('start', 'CDlgStart', CONTENT_SIZE, SinglePicture('start.JPG', 'page_mask.bmp'),
-                _backdrop(kit))
+                _backdrop(kit), painted=painted)

@@ -11,11 +11,18 @@ from .palette import BACKGROUND
 
 class Kit:
     """What page descriptions draw and measure with: the stand-in font and
-    the texts of the language module."""
+    the texts of the language modules. `texts` are those the previews show;
+    `languages` maps each language to its texts, all of which the checks
+    hold against every page (by default the one language of `texts`)."""
 
-    def __init__(self, fonts, texts):
+    def __init__(self, fonts, texts, languages=None):
         self.fonts = fonts
         self.texts = texts
+        self.languages = languages or {'en': texts}
+
+    def in_language(self, language):
+        """The same kit showing another language's texts."""
+        return Kit(self.fonts, self.languages[language], self.languages)
 
     def font(self, height, width=0):
         return self.fonts.font(height, width)
@@ -101,7 +108,9 @@ class SkinWriter:
 def build_page(page, kit, writer):
     """Checks a page and adds its files to writer; returns its pictures."""
     mask = render_mask(page)
-    problems = check(page, kit.texts, kit.fonts, mask)
+    problems = []
+    for language, texts in kit.languages.items():
+        problems += [f'{language}: {p}' for p in check(page, texts, kit.fonts, mask)]
     if problems:
         raise ValueError(f'page {page.name}:\n  ' + '\n  '.join(problems))
     files = page.files

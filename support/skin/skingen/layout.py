@@ -14,6 +14,8 @@ from dataclasses import dataclass, field
 from typing import Callable, Optional, Union
 
 STATES = ('normal', 'over', 'down', 'disabled')
+# The font of the entries of the skinned lists (cell height, width).
+LIST_FONT = (17, 6)
 
 
 @dataclass(frozen=True)
@@ -92,12 +94,15 @@ class Control:
 @dataclass
 class Painted:
     """A text the page paints over its background: at a point (TextOut) or
-    word-wrapped in a box (DrawText)."""
+    word-wrapped in a box (DrawText). room is the width a text at a point
+    may take where nothing else on the page ends it (a picture drawn
+    beside it)."""
     text: Union[int, str]
     font: tuple
     colour: tuple
     at: Optional[tuple] = None
     box: Optional[tuple] = None
+    room: Optional[int] = None
 
     def area(self, texts, fonts):
         if self.box:
@@ -113,7 +118,8 @@ class Reserved:
     edit box, a child page."""
     rect: Rect
     what: str
-    items: tuple = ()  # text numbers of a list's entries, for previews
+    items: tuple = ()  # text numbers of a list's entries
+    item_room: Optional[int] = None  # the width an entry may take
 
 
 @dataclass
@@ -206,7 +212,15 @@ def check(page, texts, fonts, mask_image=None):
             problems.append(f'key "{key}" is not read by the page')
 
     free = [(p.area(texts, fonts), f'text {p.text!r}') for p in page.painted]
+    problems += _painted_problems(page, texts, fonts, free)
     free += [(r.rect, r.what) for r in page.reserved]
+    for r in page.reserved:
+        for item in r.items if r.item_room else ():
+            text = resolve(item, texts)
+            needed = fonts.font(*LIST_FONT).bound(text)
+            if needed > r.item_room:
+                problems.append(f'{r.what}: entry {text!r} needs {needed:.0f} px, '
+                                f'has {r.item_room}')
     for c in page.controls:
         label = f'control "{c.key}" ({c.name}) at {c.rect}'
         if c.rect.w <= 0 or c.rect.h <= 0:
@@ -237,6 +251,33 @@ def check(page, texts, fonts, mask_image=None):
                 problems.append(f'controls "{a.key}" and "{b.key}" overlap')
     if page.checks:
         problems += page.checks(page)
+    return problems
+
+
+def _painted_problems(page, texts, fonts, areas):
+    """Painted texts that leave the page or their room, or run into one
+    another; a word-wrapped text that needs more lines than its box holds."""
+    problems = []
+    width, height = page.size
+    for p, (area, what) in zip(page.painted, areas):
+        text = resolve(p.text, texts)
+        font = fonts.font(*p.font)
+        if p.box:
+            x0, y0, x1, y1 = p.box
+            lines = font.wrap(text, (x1 - x0) / font.GDI_WIDENING - 1)
+            if len(lines) * p.font[0] > y1 - y0:
+                problems.append(f'{what}: {len(lines)} lines do not fit the box {area}')
+        elif not area.inside(width, height):
+            problems.append(f'{what} at {area} leaves the page of {width} x {height}')
+        if p.room is not None and area.w > p.room:
+            problems.append(f'{what} needs {area.w} px, has {p.room}')
+    # Lines a few pixels apart (a column of labels) share part of their
+    # cells by design; texts on one row must not touch.
+    for i, (a, what_a) in enumerate(areas):
+        for b, what_b in areas[i + 1:]:
+            one_row = abs(a.y - b.y) * 2 < min(a.h, b.h)
+            if one_row and a.intersects(b):
+                problems.append(f'{what_a} at {a} runs into {what_b} at {b}')
     return problems
 
 

@@ -15,12 +15,16 @@ from skingen.build import SkinWriter, ini_bytes  # noqa: E402
 from skingen.fonts import FontFile  # noqa: E402
 from skingen.layout import (Caption, Control, FixedNames, Page, Painted, Rect,  # noqa: E402
                             Reserved, ScreenNames, check)
-from skingen.texts import read_texts  # noqa: E402
+from skingen.texts import language_of, read_texts  # noqa: E402
 from skingen.widgets import PushButton  # noqa: E402
 
 FONT = os.environ.get('MOUSE_SKIN_FONT',
                       '/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Medium.ttf')
-TEXTS = os.environ.get('MOUSE_SKIN_TEXTS', os.path.join(ROOT, 'support', 'lang', 'Lang.rc'))
+# Every language's table; English first.
+TABLES = os.environ.get('MOUSE_SKIN_TEXTS', os.pathsep.join(
+    os.path.join(ROOT, 'support', 'lang', name) for name in ('Lang.rc', 'Lang_DE.rc',
+                                                             'Lang_FR.rc'))).split(os.pathsep)
+TEXTS = TABLES[0]
 
 
 def run_generator(*args):
@@ -41,7 +45,7 @@ class SameBytesEveryRun(unittest.TestCase):
         with tempfile.TemporaryDirectory() as first, tempfile.TemporaryDirectory() as second:
             for out in (first, second):
                 run_generator('skin', '--out', os.path.join(out, 'Skins'), '--font', FONT,
-                              '--texts', TEXTS)
+                              '--texts', *TABLES)
                 run_generator('program-pictures', '--out', os.path.join(out, 'pictures'))
             for part in ('Skins', 'pictures'):
                 a = folder_bytes(os.path.join(first, part))
@@ -107,6 +111,53 @@ class LayoutChecks(unittest.TestCase):
             with self.subTest(what):
                 problems = self.problems(sample_page(controls=controls), mask)
                 self.assertTrue(any(expected in p for p in problems), problems)
+
+
+class EveryLanguage(unittest.TestCase):
+    """A text must fit its place in every language, not only in English."""
+
+    # Short texts in English; the other language makes one of them wide.
+    ENGLISH = {117: 'OK', 1203: 'Go', 1402: 'Speed', 1403: 'X', 1404: 'Y', 1107: 'Two words'}
+
+    @classmethod
+    def setUpClass(cls):
+        cls.fonts = FontFile(FONT)
+
+    def build(self, page, other):
+        from skingen.build import Kit, SkinWriter, build_page
+        kit = Kit(self.fonts, self.ENGLISH, {'en': self.ENGLISH, 'xx': other})
+        build_page(page, kit, SkinWriter())
+
+    def test_the_real_tables_name_every_language(self):
+        self.assertGreaterEqual(len(TABLES), 3)
+        self.assertEqual(sorted(language_of(t) for t in TABLES), ['de', 'en', 'fr'])
+
+    def test_a_text_too_long_in_one_language_is_refused_and_named(self):
+        wide = 'Ausgesprochen lange Beschriftung'
+        cases = [
+            ('caption', sample_page(controls=[
+                button('1', 4, 30, caption=Caption(117, (18, 7))), button('2', 50, 30)]),
+             {117: wide}, "xx: control \"1\" (button 1) at (4, 30) 40 x 20: caption"),
+            ('list entry', sample_page(reserved=[
+                Reserved(Rect(60, 2, 36, 24), 'a list', (1203,), 30)]),
+             {1203: wide}, "xx: a list: entry"),
+            ('painted room', sample_page(painted=[
+                Painted(1402, (17, 6), (255, 255, 255), at=(4, 4), room=50)]),
+             {1402: wide}, 'xx: text 1402 needs'),
+            ('painted on one row', sample_page(painted=[
+                Painted(1403, (17, 6), (255, 255, 255), at=(4, 4)),
+                Painted(1404, (17, 6), (255, 255, 255), at=(30, 5))]),
+             {1403: wide}, 'runs into text 1404'),
+            ('wrapped', sample_page(painted=[
+                Painted(1107, (16, 6), (255, 255, 255), box=(4, 4, 96, 24))]),
+             {1107: wide + ' ' + wide}, 'lines do not fit'),
+        ]
+        for what, page, changed, expected in cases:
+            with self.subTest(what):
+                self.build(page, self.ENGLISH)  # fits in English
+                with self.assertRaises(ValueError) as refused:
+                    self.build(page, {**self.ENGLISH, **changed})
+                self.assertIn(expected, str(refused.exception))
 
 
 class SkinFiles(unittest.TestCase):

@@ -1,6 +1,6 @@
 // The text numbers of text_ids.h against each other and against the string
-// table of Lang.rc, which spells the numbers out and names each entry's
-// constant in a comment.
+// table of every language (Lang.rc, Lang_DE.rc, ...), which spells the
+// numbers out and names each entry's constant in a comment.
 #include "support/lang/text_ids.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "temp_folder.h"
 
 namespace mouse {
 namespace {
@@ -112,28 +114,83 @@ TEST(TextIds, EachNumberHasOneConstant) {
   EXPECT_EQ(std::size(kAllTextIds), std::size(kNamedTexts));
 }
 
-TEST(LangSource, HoldsEveryNumberOnceUnderItsConstant) {
-  const RcTable table = ReadStringTable(LANG_RC_PATH);
-  for (const std::string& line : table.unreadable) ADD_FAILURE() << "not an entry: " << line;
-  ASSERT_FALSE(table.entries.empty());
-
+// What is wrong with a table against text_ids.h, a line a fault.
+std::vector<std::string> TableFaults(const RcTable& table) {
+  std::vector<std::string> faults;
+  for (const std::string& line : table.unreadable) faults.push_back("not an entry: " + line);
   std::map<std::string, unsigned> numberOf;
   for (const NamedText& text : kNamedTexts) numberOf[text.name] = text.number;
-
   std::set<unsigned> seen;
   for (const RcEntry& entry : table.entries) {
-    EXPECT_TRUE(seen.insert(entry.number).second)
-        << "line " << entry.line << ": number " << entry.number << " is already in the table";
+    const std::string where = "line " + std::to_string(entry.line) + ": ";
+    if (!seen.insert(entry.number).second) {
+      faults.push_back(where + "number " + std::to_string(entry.number) + " is already there");
+    }
     const auto it = numberOf.find(entry.name);
     if (it == numberOf.end()) {
-      ADD_FAILURE() << "line " << entry.line << ": " << entry.name << " is no text constant";
-    } else {
-      EXPECT_EQ(entry.number, it->second) << "line " << entry.line << ": " << entry.name;
+      faults.push_back(where + entry.name + " is no text constant");
+    } else if (entry.number != it->second) {
+      faults.push_back(where + entry.name + " is text " + std::to_string(it->second));
     }
   }
   for (const NamedText& text : kNamedTexts) {
-    EXPECT_TRUE(seen.count(text.number)) << text.name << " (" << text.number << ") has no text";
+    if (!seen.count(text.number)) faults.push_back(std::string(text.name) + " has no text");
   }
+  return faults;
+}
+
+std::vector<std::string> Tables() {
+  std::vector<std::string> tables;
+  std::string_view list = LANG_TABLES;
+  for (std::size_t bar; (bar = list.find('|')) != std::string_view::npos;
+       list.remove_prefix(bar + 1)) {
+    tables.emplace_back(list.substr(0, bar));
+  }
+  tables.emplace_back(list);
+  return tables;
+}
+
+TEST(LangSource, EveryLanguageHoldsEveryNumberOnceUnderItsConstant) {
+  const std::vector<std::string> tables = Tables();
+  ASSERT_GE(tables.size(), 3u) << "English, German and French";
+  for (const std::string& path : tables) {
+    const RcTable table = ReadStringTable(path);
+    EXPECT_EQ(table.entries.size(), std::size(kNamedTexts)) << path;
+    for (const std::string& fault : TableFaults(table)) ADD_FAILURE() << path << ": " << fault;
+  }
+}
+
+TEST(LangSource, AMissingOrStrayTextIsFound) {
+  testing::TempFolder folder;
+  const std::string path = (folder.path() / "Lang_XX.rc").string();
+  {
+    // The English table without its first entry, with an entry of a
+    // constant text_ids.h does not know and a number given twice.
+    std::ifstream english(Tables().front());
+    std::ofstream table(path);
+    std::string line;
+    bool droppedOne = false;
+    while (std::getline(english, line)) {
+      if (!droppedOne && line.find("// kTextTrayOpen") != std::string::npos) {
+        droppedOne = true;
+        continue;
+      }
+      if (line == "END") {
+        table << "  1101, \"Ende\"  // kTextTrayQuit\n";
+      }
+      table << line << "\n";
+    }
+  }
+  const std::vector<std::string> faults = TableFaults(ReadStringTable(path));
+  const auto mentions = [&](const std::string& what) {
+    for (const std::string& fault : faults) {
+      if (fault.find(what) != std::string::npos) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(mentions("kTextTrayOpen has no text")) << ::testing::PrintToString(faults);
+  EXPECT_TRUE(mentions("kTextTrayQuit is no text constant")) << ::testing::PrintToString(faults);
+  EXPECT_TRUE(mentions("number 1101 is already there")) << ::testing::PrintToString(faults);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "settings/coordination.h"
 #include "settings/ini_file.h"
 #include "settings/profile_file.h"
+#include "support/lang/text_ids.h"
 #include "temp_folder.h"
 
 namespace mouse::osd {
@@ -16,6 +17,30 @@ using testing::TempFolder;
 using testing::WriteBytes;
 
 const CodePage1252 kAnsi;
+
+// The words of a language module.
+class Words final : public TextSource {
+ public:
+  Words(std::u16string profile, std::u16string macro, std::u16string button)
+      : profile_(std::move(profile)), macro_(std::move(macro)), button_(std::move(button)) {}
+  std::u16string Text(int id) const override {
+    switch (id) {
+      case kTextDisplayProfile:
+        return profile_;
+      case kTextDisplayMacro:
+        return macro_;
+      case kTextDisplayButton:
+        return button_;
+      default:
+        return {};
+    }
+  }
+
+ private:
+  std::u16string profile_, macro_, button_;
+};
+
+const Words kEnglish(u"Profile", u"Macro", u"Button");
 
 class OsdNoticeTest : public ::testing::Test {
  protected:
@@ -31,8 +56,9 @@ class OsdNoticeTest : public ::testing::Test {
     edit(doc);
     ASSERT_TRUE(SaveIniFile(folder / "config.ini", doc));
   }
-  std::optional<Notice> For(std::uint64_t wParam, std::uint64_t lParam) {
-    return NoticeForMessage(wParam, lParam, folder.path(), kAnsi);
+  std::optional<Notice> For(std::uint64_t wParam, std::uint64_t lParam,
+                            const TextSource& texts = kEnglish) {
+    return NoticeForMessage(wParam, lParam, folder.path(), kAnsi, texts);
   }
 
   TempFolder folder;
@@ -71,6 +97,22 @@ TEST_F(OsdNoticeTest, MacroAndMessageComeFromConfigIniAsItIsNow) {
   // A config.ini without a byte-order mark is read in the ANSI code page.
   WriteBytes(folder / "config.ini", "[OSDData]\r\nMessage=Caf\xE9\r\n");
   EXPECT_EQ(For(kOsdShowText, 0), (Notice{u"", u"Caf\u00E9"}));
+}
+
+TEST_F(OsdNoticeTest, WordsComeFromTheLanguageModule) {
+  WriteProfileName(1, u"Sniper");
+  WriteConfig([](IniDocument& doc) {
+    doc.SetString(u"MacroOSD", u"MacroName", u"Reload");
+    doc.SetInt(u"MacroOSD", u"Number", 3);
+  });
+  const Words german(u"Profil", u"Makro", u"Taste");
+  EXPECT_EQ(For(kOsdShowProfile, 0, german), (Notice{u"", u"Profil 1"}));
+  EXPECT_EQ(For(kOsdShowProfile, 1 << 16, german), (Notice{u"Profil 2", u"Sniper"}));
+  EXPECT_EQ(For(kOsdShowMacro, 0, german), (Notice{u"Makro \u00B7 Taste 4", u"Reload"}));
+  // Without a module the numbers stand alone, no stray separator.
+  const Words none(u"", u"", u"");
+  EXPECT_EQ(For(kOsdShowProfile, 0, none), (Notice{u"", u"1"}));
+  EXPECT_EQ(For(kOsdShowMacro, 0, none), (Notice{u"4", u"Reload"}));
 }
 
 TEST_F(OsdNoticeTest, NothingForUnknownKindsValuesOutOfRangeOrEmptyTexts) {

@@ -94,6 +94,10 @@ std::filesystem::path SetupProgram() {
          (std::wstring(L"TALVO-Gaming-Mouse-") + kVersion + L"-setup.exe");
 }
 
+std::filesystem::path OldSetupProgram() {
+  return FixtureFolder() / "old-package" / L"TALVO-Gaming-Mouse-0.9.0-setup.exe";
+}
+
 std::filesystem::path PackagedFolder() { return FixtureFolder() / "dist"; }
 
 std::filesystem::path UnpackedArchive() { return FixtureFolder() / "unpacked" / kProduct; }
@@ -138,9 +142,10 @@ DWORD RunAndWait(const std::filesystem::path& program, const std::wstring& argum
   return process == nullptr ? ~0u : Finish(process, timeoutMs);
 }
 
-DWORD RunSetup(const std::filesystem::path& folder, const std::wstring& options) {
+DWORD RunSetup(const std::filesystem::path& folder, const std::wstring& options,
+               const std::filesystem::path& setup) {
   // /D= comes last and is not quoted, spaces and all.
-  return RunAndWait(SetupProgram(), L"/S " + options + L" /D=" + folder.wstring());
+  return RunAndWait(setup, L"/S " + options + L" /D=" + folder.wstring());
 }
 
 DWORD RunUninstaller(const std::filesystem::path& folder, const std::wstring& options) {

@@ -24,6 +24,10 @@ inline constexpr const wchar_t* kRunKey = L"Software\\Microsoft\\Windows\\Curren
 
 // What the fixture made.
 std::filesystem::path SetupProgram();
+// The setup program of an earlier version (0.9.0), which shipped
+// Retired.dll and Skins\retired_page.JPG besides this version's files.
+std::filesystem::path OldSetupProgram();
+inline constexpr const wchar_t* kRetiredFiles[] = {L"Retired.dll", L"Skins\\retired_page.JPG"};
 // The program folder as it was packaged (the build's, plus a user's files).
 std::filesystem::path PackagedFolder();
 // The portable archive, unpacked.
@@ -41,8 +45,10 @@ bool SameBytes(const std::filesystem::path& a, const std::filesystem::path& b);
 // started or did not end within `timeoutMs` (then it is ended).
 DWORD RunAndWait(const std::filesystem::path& program, const std::wstring& arguments,
                  DWORD timeoutMs = 60000);
-// Runs the setup program silently with `options` into `folder`.
-DWORD RunSetup(const std::filesystem::path& folder, const std::wstring& options = L"");
+// Runs the setup program (this version's unless another is given) silently
+// with `options` into `folder`.
+DWORD RunSetup(const std::filesystem::path& folder, const std::wstring& options = L"",
+               const std::filesystem::path& setup = SetupProgram());
 // Runs the uninstaller of the installation in `folder` silently, as the
 // user's uninstall entry does, and waits until it has finished (it copies
 // itself away and goes on from there).

@@ -1,7 +1,8 @@
 // The setup program, its uninstaller and the portable archive, end to end
 // under Wine: a fresh installation, the installed system with the virtual
-// mouse and an upgrade while it runs, what an uninstallation keeps, and the
-// archive unpacked elsewhere.
+// mouse and an upgrade while it runs, an upgrade from an earlier version
+// that shipped other files, an installation in German, what an
+// uninstallation keeps, and the archive unpacked elsewhere.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -60,11 +61,22 @@ Files WithoutUserData(const Files& files) {
 void ExpectFilesAsBuilt(const std::filesystem::path& folder) {
   for (const auto& file : FilesBelow(folder)) {
     if (IsUserData(file) || file == "hidgate.ini" || file == "LICENSE.txt" ||
-        file == "uninstall.exe") {
+        file == "uninstall.exe" || !std::filesystem::exists(PackagedFolder() / file)) {
       continue;
     }
     EXPECT_TRUE(SameBytes(folder / file, PackagedFolder() / file)) << file;
   }
+}
+
+// LICENSE.txt beside the programs: the MIT licence under our name, then
+// where the user's data lives and the licence of the stand-in font.
+void ExpectOurLicence(const std::filesystem::path& file) {
+  const std::string text = ReadBytes(file);
+  EXPECT_EQ(text.rfind("MIT License\r\n", 0), 0u) << text.substr(0, 40);
+  EXPECT_NE(text.find("Copyright (c) 2026 The Gaming mouse suite authors\r\n"), std::string::npos);
+  EXPECT_NE(text.find("Permission is hereby granted, free of charge"), std::string::npos);
+  EXPECT_NE(text.find("RobotoCondensed-LICENSE.txt"), std::string::npos);
+  EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1) << "Windows line ends";
 }
 
 std::string MouseState(const std::filesystem::path& folder) {
@@ -143,6 +155,9 @@ TEST_F(InstallerTest, FreshInstallHasTheProgramFolderShortcutsAndEntriesAndUnins
   // Every program file, none of the user's data, the real mouse selected.
   EXPECT_EQ(FilesBelow(folder_), ExpectedFiles(false));
   ExpectFilesAsBuilt(folder_);
+  ExpectOurLicence(folder_ / "LICENSE.txt");
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "Lang_DE.dll"));
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "Lang_FR.dll"));
   EXPECT_TRUE(std::filesystem::is_directory(folder_ / "config"));
   EXPECT_EQ(IniText(folder_ / "hidgate.ini", L"hidgate", L"Backend"), L"hid");
 
@@ -262,6 +277,87 @@ TEST_F(InstallerTest, InstalledWithTheVirtualMouseHelperRunsAndAnUpgradeEndsItAn
   EXPECT_EQ(ReadBytes(profile), profileBytes);
 }
 
+TEST_F(InstallerTest, UpgradeFromAnEarlierVersionRemovesWhatItNoLongerShipsAndKeepsTheUsersFiles) {
+  ASSERT_TRUE(std::filesystem::exists(OldSetupProgram())) << "the fixture made no earlier version";
+  ASSERT_EQ(RunSetup(folder_, L"/VIRTUALMOUSE=yes", OldSetupProgram()), 0u);
+  for (const wchar_t* file : kRetiredFiles) {
+    ASSERT_TRUE(std::filesystem::exists(folder_ / file)) << "the earlier version ships " << file;
+  }
+  EXPECT_EQ(UserRegistryText(kUninstallKey, L"DisplayVersion"), L"0.9.0");
+  // What using it left there: settings, profiles, macros, and files of the
+  // user's own (an applet, notes).
+  const std::map<std::filesystem::path, std::string> userFiles = {
+      {"config.ini", "[Setting]\r\nCurrentProfile=2\r\n"},
+      {"config\\Default0.gmp", "[Setting]\r\nProFileName=Aim\r\n"},
+      {"config\\Default0.gkp", "[Setting]\r\nProFileName=Aim\r\n"},
+      {"VirtualMouse.flash", "VMFLASH"},
+      {"Applets\\Sysmeter.exe", "an applet of the user's"},
+      {"My notes.txt", "mine"},
+  };
+  for (const auto& [file, bytes] : userFiles) {
+    std::filesystem::create_directories((folder_ / file).parent_path());
+    WriteBytes(folder_ / file, bytes);
+  }
+  const std::string libraryBytes = "[Macros]\r\nnumber=0\r\n";
+  WriteLibrary(libraryBytes);
+
+  ASSERT_EQ(RunSetup(folder_), 0u);
+  for (const wchar_t* file : kRetiredFiles) {
+    EXPECT_FALSE(std::filesystem::exists(folder_ / file)) << file << " outlived the upgrade";
+  }
+  Files expected = ExpectedFiles(true);
+  for (const auto& [file, bytes] : userFiles) {
+    expected.insert(file);
+    EXPECT_EQ(ReadBytes(folder_ / file), bytes) << file;
+  }
+  EXPECT_EQ(FilesBelow(folder_), expected);
+  ExpectFilesAsBuilt(folder_);
+  EXPECT_EQ(ReadBytes(library_), libraryBytes);
+  // The earlier installation's choices and entry carry over.
+  EXPECT_EQ(UserRegistryText(kUninstallKey, L"DisplayVersion"), kVersion);
+  EXPECT_EQ(IniText(folder_ / "hidgate.ini", L"hidgate", L"Backend"), L"virtual");
+  EXPECT_TRUE(std::filesystem::exists(MenuFolder() / "Virtual mouse.lnk"));
+  EXPECT_EQ(UserRegistryText(kRunKey, kProduct),
+            L"\"" + (folder_ / "Helper.exe").wstring() + L"\"");
+}
+
+TEST_F(InstallerTest,
+       GermanInstallationNamesItsShortcutsInGermanAndKeepsTheLanguageForThePrograms) {
+  ASSERT_EQ(RunSetup(folder_, L"/LANGUAGE=de /VIRTUALMOUSE=yes"), 0u);
+  Files expected = ExpectedFiles(true);
+  expected.insert("config.ini");
+  EXPECT_EQ(FilesBelow(folder_), expected);
+  EXPECT_EQ(IniText(folder_ / "config.ini", L"Interface", L"Language"), L"de");
+  const auto start = ReadShortcut(MenuFolder() / (std::wstring(kProduct) + L".lnk"));
+  ASSERT_TRUE(start.has_value());
+  EXPECT_EQ(start->Arguments, L"1");
+  const auto links = [] {
+    Files names;
+    for (const auto& file : FilesBelow(MenuFolder())) names.insert(file);
+    return names;
+  };
+  EXPECT_EQ(links(), (Files{L"TALVO Gaming Mouse.lnk", L"Virtuelle Maus.lnk",
+                            L"TALVO Gaming Mouse deinstallieren.lnk"}));
+  EXPECT_EQ(UserRegistryText(kUninstallKey, L"Language"), L"1031");
+
+  // A silent upgrade without a language keeps the programs' one, and the
+  // shortcuts' names with it; one in French changes both.
+  ASSERT_EQ(RunSetup(folder_), 0u);
+  EXPECT_EQ(IniText(folder_ / "config.ini", L"Interface", L"Language"), L"de");
+  EXPECT_EQ(links(), (Files{L"TALVO Gaming Mouse.lnk", L"Virtuelle Maus.lnk",
+                            L"TALVO Gaming Mouse deinstallieren.lnk"}));
+  ASSERT_EQ(RunSetup(folder_, L"/LANGUAGE=fr"), 0u);
+  EXPECT_EQ(IniText(folder_ / "config.ini", L"Interface", L"Language"), L"fr");
+  EXPECT_EQ(links(), (Files{L"TALVO Gaming Mouse.lnk", L"Souris virtuelle.lnk",
+                            L"D\u00E9sinstaller TALVO Gaming Mouse.lnk"}));
+
+  // Uninstalled, no shortcut of any language is left; the language stays
+  // with the user's settings.
+  ASSERT_EQ(RunUninstaller(folder_), 0u);
+  EXPECT_FALSE(std::filesystem::exists(MenuFolder()));
+  EXPECT_EQ(FilesBelow(folder_), Files{"config.ini"});
+}
+
 TEST_F(InstallerTest, UninstallKeepsTheUsersFilesUnlessTheBoxIsTicked) {
   ASSERT_EQ(RunSetup(folder_, L"/VIRTUALMOUSE=yes"), 0u);
   // What using the programs leaves beside them.
@@ -310,6 +406,7 @@ TEST_F(InstallerTest, PortableArchiveHoldsTheSameFolderAndRunsWhereverItIsUnpack
   expected.erase("uninstall.exe");
   EXPECT_EQ(FilesBelow(UnpackedArchive()), expected);
   ExpectFilesAsBuilt(UnpackedArchive());
+  ExpectOurLicence(UnpackedArchive() / "LICENSE.txt");
   EXPECT_TRUE(std::filesystem::is_directory(UnpackedArchive() / "config"));
   EXPECT_EQ(IniText(UnpackedArchive() / "hidgate.ini", L"hidgate", L"Backend"), L"hid");
 

@@ -1,6 +1,7 @@
-// Lang.dll as the programs use it: loaded from the program folder, every text
-// fetched by number with LoadStringW into the programs' buffer, and measured
-// with the fonts the pages draw it with.
+// The language modules as the programs use them: loaded from the program
+// folder, every text fetched by number with LoadStringW into the programs'
+// buffer, and measured with the fonts the pages draw it with, in every
+// language; and the module a program picks for the choice in config.ini.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -9,12 +10,19 @@
 #include <vector>
 
 #include "dist_folder.h"
+#include "settings/win32/windows_code_page.h"
+#include "support/lang/languages.h"
 #include "support/lang/text_ids.h"
+#include "support/lang/win32/language_module.h"
+#include "temp_folder.h"
+#include "text_meter.h"
 
 namespace mouse {
 namespace {
 
-std::wstring ModulePath() { return (testing::DistFolder() / "Lang.dll").wstring(); }
+std::wstring ModulePath(const Language& language) {
+  return LanguageModuleFile(testing::DistFolder(), language).wstring();
+}
 
 std::wstring Text(HMODULE module, unsigned id) {
   wchar_t buffer[kTextBufferLength];
@@ -28,33 +36,57 @@ int StoredLength(HMODULE module, unsigned id) {
   return LoadStringW(module, id, reinterpret_cast<wchar_t*>(&text), 0);
 }
 
-TEST(LangModule, LoadsAsALibraryAndAsADataFile) {
-  const std::wstring path = ModulePath();
-  for (const DWORD flags : {DWORD{0}, DWORD{LOAD_LIBRARY_AS_DATAFILE}}) {
-    HMODULE module = LoadLibraryExW(path.c_str(), nullptr, flags);
-    ASSERT_NE(module, nullptr) << "flags " << flags << ", error " << GetLastError();
-    EXPECT_FALSE(Text(module, kTextTrayTip).empty()) << "flags " << flags;
-    FreeLibrary(module);
+std::string Name(const Language& language) { return ToUtf8(language.code); }
+
+TEST(LangModule, EveryLanguageLoadsAsALibraryAndAsADataFile) {
+  for (const Language& language : kLanguages) {
+    const std::wstring path = ModulePath(language);
+    for (const DWORD flags : {DWORD{0}, DWORD{LOAD_LIBRARY_AS_DATAFILE}}) {
+      HMODULE module = LoadLibraryExW(path.c_str(), nullptr, flags);
+      ASSERT_NE(module, nullptr) << Name(language) << ", flags " << flags << ", error "
+                                 << GetLastError();
+      EXPECT_FALSE(Text(module, kTextTrayTip).empty()) << Name(language) << ", flags " << flags;
+      FreeLibrary(module);
+    }
   }
 }
 
-class LangTexts : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { module_ = LoadLibraryW(ModulePath().c_str()); }
-  static void TearDownTestSuite() {
-    if (module_) FreeLibrary(module_);
-    module_ = nullptr;
+// Each module answers in its own language whatever the user's (here
+// English) display language: a module holds one language only.
+TEST(LangModule, EachModuleAnswersInItsOwnLanguage) {
+  const struct {
+    const char16_t* code;
+    const wchar_t* exit;
+    const wchar_t* cancel;
+  } cases[] = {{u"en", L"Exit", L"Cancel"},
+               {u"de", L"Beenden", L"Abbrechen"},
+               {u"fr", L"Quitter", L"Annuler"}};
+  for (const auto& c : cases) {
+    const Language* language = LanguageByCode(c.code);
+    ASSERT_NE(language, nullptr);
+    framework::ModuleHandle module = win32::LoadLanguageModule(ModulePath(*language));
+    ASSERT_TRUE(module) << Name(*language);
+    EXPECT_EQ(Text(module.get(), kTextTrayExit), c.exit) << Name(*language);
+    EXPECT_EQ(Text(module.get(), kTextDialogCancel), c.cancel) << Name(*language);
   }
-  void SetUp() override { ASSERT_NE(module_, nullptr) << "Lang.dll did not load"; }
+}
 
-  static std::wstring Get(unsigned id) { return Text(module_, id); }
+class LangTexts : public ::testing::TestWithParam<const Language*> {
+ protected:
+  void SetUp() override {
+    module_ = LoadLibraryW(ModulePath(*GetParam()).c_str());
+    ASSERT_NE(module_, nullptr) << Name(*GetParam()) << " did not load";
+  }
+  void TearDown() override {
+    if (module_) FreeLibrary(module_);
+  }
 
-  static HMODULE module_;
+  std::wstring Get(unsigned id) const { return Text(module_, id); }
+
+  HMODULE module_ = nullptr;
 };
 
-HMODULE LangTexts::module_ = nullptr;
-
-TEST_F(LangTexts, EveryNumberHasATextThatFitsTheBuffer) {
+TEST_P(LangTexts, EveryNumberHasATextThatFitsTheBuffer) {
   for (const TextId id : kAllTextIds) {
     const int stored = StoredLength(module_, id);
     EXPECT_GT(stored, 0) << "text " << id;
@@ -64,7 +96,9 @@ TEST_F(LangTexts, EveryNumberHasATextThatFitsTheBuffer) {
 }
 
 // The controls are known to users and to every page by these names.
-TEST_F(LangTexts, NamedControlsReadExactly) {
+TEST(LangEnglish, NamedControlsReadExactly) {
+  HMODULE module = LoadLibraryW(ModulePath(EnglishLanguage()).c_str());
+  ASSERT_NE(module, nullptr);
   const struct {
     TextId id;
     const wchar_t* text;
@@ -84,17 +118,34 @@ TEST_F(LangTexts, NamedControlsReadExactly) {
       {kTextMenuEdit, L"Edit"},
       {kTextMenuDelete, L"Delete"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Get(c.id), c.text) << "text " << c.id;
+  for (const auto& c : cases) EXPECT_EQ(Text(module, c.id), c.text) << "text " << c.id;
+  FreeLibrary(module);
 }
 
-TEST_F(LangTexts, NonAsciiCharactersSurvive) {
-  EXPECT_EQ(Get(kTextTrayTip), L"Gaming mouse \u2013 double-click to open the settings");
-  EXPECT_EQ(Get(kTextFuncRunProgram), L"Start a program\u2026");
+TEST(LangModule, NonAsciiCharactersSurvive) {
+  const struct {
+    const char16_t* code;
+    TextId id;
+    const wchar_t* text;
+  } cases[] = {
+      {u"en", kTextTrayTip, L"Gaming mouse \u2013 double-click to open the settings"},
+      {u"en", kTextFuncRunProgram, L"Start a program\u2026"},
+      {u"de", kTextTrayOpen, L"Mauseinstellungen \u00F6ffnen"},
+      {u"de", kTextFuncPlayPause, L"Wiedergabe/Pause"},
+      {u"fr", kTextLightingCaption, L"\u00C9clairage"},
+      // French puts a no-break space before a colon.
+      {u"fr", kTextModelLabel, L"Mod\u00E8le\u00A0:"},
+  };
+  for (const auto& c : cases) {
+    framework::ModuleHandle module = win32::LoadLanguageModule(ModulePath(*LanguageByCode(c.code)));
+    ASSERT_TRUE(module);
+    EXPECT_EQ(Text(module.get(), c.id), c.text) << "text " << c.id;
+  }
 }
 
 // Menus and DrawText without DT_NOPREFIX take '&' for an accelerator, tabs
 // and line breaks split single-line captions, and no page formats a text.
-TEST_F(LangTexts, ShowAsTheyAreInMenusAndDrawnTexts) {
+TEST_P(LangTexts, ShowAsTheyAreInMenusAndDrawnTexts) {
   for (const TextId id : kAllTextIds) {
     const std::wstring text = Get(id);
     if (text.empty()) continue;  // reported by EveryNumberHasATextThatFitsTheBuffer
@@ -105,11 +156,11 @@ TEST_F(LangTexts, ShowAsTheyAreInMenusAndDrawnTexts) {
   }
 }
 
-TEST_F(LangTexts, TrayTipFitsTheNotificationIcon) { EXPECT_LE(Get(kTextTrayTip).size(), 127u); }
+TEST_P(LangTexts, TrayTipFitsTheNotificationIcon) { EXPECT_LE(Get(kTextTrayTip).size(), 127u); }
 
 // Skinned buttons and tabs are small and end a long caption with an
 // ellipsis; their captions keep to 16 characters.
-TEST_F(LangTexts, ButtonCaptionsAreShort) {
+TEST_P(LangTexts, ButtonCaptionsAreShort) {
   std::vector<TextId> captions = {
       kTextMainProgram, kTextMainImport,   kTextMainExport,    kTextEdit,
       kTextMainOk,      kTextMainApply,    kTextMainCancel,    kTextMainSettings,
@@ -123,8 +174,9 @@ TEST_F(LangTexts, ButtonCaptionsAreShort) {
 }
 
 // The space a page gives a text: up to the next control or the edge of its
-// area, measured with the font the page draws it with (the face is asked
-// for by name; what stands in for it is held to the same average width).
+// area, measured with the font the page draws it with (the face Option
+// draws with when the skin's own face is not installed, at the same cell
+// height and average width).
 struct Place {
   TextId id;
   int fontHeight;
@@ -164,7 +216,6 @@ std::vector<Place> PaintedPlaces() {
       {kTextSensitivityLink, 17, 6, 92, 0},
       {kTextPollingRateHeading, 17, 6, 119, 0},
       {kTextOtgSpeedHeading, 17, 6, 102, 0},
-      {kTextMacroRecordDelays, 16, 6, 85, 0},
       {kTextAcceleration, 17, 6, 216, 0},
       {kTextScrollOneScreen, 17, 6, 216, 0},
   };
@@ -175,6 +226,14 @@ std::vector<Place> PaintedPlaces() {
   AddGroup(places, {kTextOtgSpeedLow, kTextOtgSpeedMiddle, kTextOtgSpeedHigh}, {{}, 17, 6, 116, 0});
   AddGroup(places, {kTextSoftwareVersionLabel, kTextHelperVersionLabel, kTextModelLabel},
            {{}, 17, 7, 150, 0});
+  // The start page's facts, up to the mouse beside them.
+  AddGroup(places, {kTextStartButtons, kTextStartProfiles, kTextStartCpi, kTextStartPolling},
+           {{}, 17, 7, 232, 0});
+  // The macro page's toggles: up to the repeat label, up to its check box.
+  places.push_back({kTextMacroRecordDelays, 16, 6, 85, 0});
+  places.push_back({kTextMacroRepeat, 16, 6, 70, 0});
+  // The website line, up to its button.
+  places.push_back({kTextWebsiteLabel, 16, 6, 228, 0});
   AddGroup(
       places,
       {kTextLightingModeA, kTextLightingModeB, kTextLightingOff, kTextColourNone, kTextColourRed,
@@ -189,28 +248,73 @@ std::vector<Place> PaintedPlaces() {
   return places;
 }
 
-TEST_F(LangTexts, PaintedTextsFitTheirPlace) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  ASSERT_NE(dc, nullptr);
+TEST_P(LangTexts, PaintedTextsFitTheirPlace) {
+  const testing::TextMeter meter(testing::DistFolder(), std::string(GetParam()->moduleFile));
+  ASSERT_TRUE(meter.FontRegistered());
   for (const Place& place : PaintedPlaces()) {
-    HFONT font = CreateFontW(place.fontHeight, place.fontWidth, 0, 0, FW_NORMAL, FALSE, FALSE,
-                             FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                             CLEARTYPE_QUALITY, 0x30, L"HelveticaNeueLT Com 67 MdCn");
-    ASSERT_NE(font, nullptr);
-    HGDIOBJ previous = SelectObject(dc, font);
     const std::wstring text = Get(place.id);
-    RECT rect = {0, 0, place.width, 0};
-    const UINT flags = DT_CALCRECT | DT_NOPREFIX | (place.height ? DT_WORDBREAK : DT_SINGLELINE);
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, flags);
-    EXPECT_GT(rect.right, 0) << "text " << place.id;  // measured at all
-    EXPECT_LE(rect.right, place.width) << "text " << place.id;
+    const SIZE box =
+        meter.Box(text, place.fontHeight, place.fontWidth, place.height ? place.width : 0);
+    EXPECT_GT(box.cx, 0) << "text " << place.id;  // measured at all
+    EXPECT_LE(box.cx, place.width) << "text " << place.id << ": " << ::testing::PrintToString(text);
     if (place.height) {
-      EXPECT_LE(rect.bottom, place.height) << "text " << place.id;
+      EXPECT_LE(box.cy, place.height)
+          << "text " << place.id << ": " << ::testing::PrintToString(text);
     }
-    SelectObject(dc, previous);
-    DeleteObject(font);
   }
-  DeleteDC(dc);
+}
+
+std::vector<const Language*> AllLanguages() {
+  std::vector<const Language*> all;
+  for (const Language& language : kLanguages) all.push_back(&language);
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LangTexts, ::testing::ValuesIn(AllLanguages()),
+                         [](const auto& info) { return Name(*info.param); });
+
+// A program folder with some of the modules: the module a long-running
+// program loads follows the choice in config.ini, and a missing one gives
+// English.
+class FollowedLanguage : public ::testing::Test {
+ protected:
+  void Install(const char16_t* code) {
+    const Language& language = *LanguageByCode(code);
+    std::filesystem::copy_file(LanguageModuleFile(testing::DistFolder(), language),
+                               LanguageModuleFile(folder(), language));
+  }
+  void Choose(const char16_t* code) {
+    ASSERT_TRUE(StoreLanguage(folder(), win32::WindowsCodePage(), *LanguageByCode(code)));
+  }
+  const std::filesystem::path& folder() const { return temp_.path(); }
+
+  testing::TempFolder temp_;
+};
+
+TEST_F(FollowedLanguage, LoadsTheChosenModuleAndFollowsAChange) {
+  Install(u"en");
+  Install(u"fr");
+  win32::FollowedLanguageModule module;
+  // Nothing stored, English display language (the test session's).
+  ASSERT_TRUE(module.Follow(folder()));
+  EXPECT_EQ(module.Current(), &EnglishLanguage());
+  EXPECT_EQ(module.Text(kTextTrayExit), u"Exit");
+  EXPECT_FALSE(module.Follow(folder())) << "nothing changed";
+
+  Choose(u"fr");
+  EXPECT_TRUE(module.Follow(folder()));
+  EXPECT_EQ(module.Text(kTextTrayExit), u"Quitter");
+
+  Choose(u"de");  // not installed here
+  EXPECT_TRUE(module.Follow(folder()));
+  EXPECT_EQ(module.Current(), &EnglishLanguage());
+  EXPECT_EQ(module.Text(kTextTrayExit), u"Exit");
+}
+
+TEST_F(FollowedLanguage, WithoutAnyModuleTheTextsAreEmpty) {
+  win32::FollowedLanguageModule module;
+  module.Follow(folder());
+  EXPECT_EQ(module.Text(kTextTrayExit), u"");
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 // every picture a window asks for exists and decodes through the system
 // picture decoder at the window's size, every "BUTTONINFO" key a window
 // reads gives a control inside the window, controls stay apart and off the
-// places the windows paint themselves, the slider thumbs fit their sliders,
-// the lists sit in frames, and the stand-in font and Option's own pictures
-// are there.
+// places the windows paint themselves (with the texts of every language),
+// the slider thumbs fit their sliders, the lists sit in frames, and the
+// stand-in font and Option's own pictures are there.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -12,13 +12,16 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dist_folder.h"
 #include "skin_item.h"
 #include "skin_pages.h"
 #include "skin_picture.h"
+#include "support/lang/languages.h"
 #include "text_meter.h"
 
 namespace mouse::testing {
@@ -72,17 +75,20 @@ class SkinTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     CoInitialize(nullptr);
-    meter_ = new TextMeter(DistFolder());
+    for (const Language& language : kLanguages) {
+      meters_.push_back(
+          std::make_unique<TextMeter>(DistFolder(), std::string(language.moduleFile)));
+    }
   }
   static void TearDownTestSuite() {
-    delete meter_;
-    meter_ = nullptr;
+    meters_.clear();
     CoUninitialize();
   }
-  static TextMeter* meter_;
+  // The texts of English, then of each further language.
+  static std::vector<std::unique_ptr<TextMeter>> meters_;
 };
 
-TextMeter* SkinTest::meter_ = nullptr;
+std::vector<std::unique_ptr<TextMeter>> SkinTest::meters_;
 
 class SkinPage : public SkinTest, public ::testing::WithParamInterface<SkinPageInfo> {
  protected:
@@ -151,23 +157,29 @@ TEST_P(SkinPage, ControlsDoNotOverlap) {
   }
 }
 
+// In every language: a text a page paints is measured in that language.
 TEST_P(SkinPage, ControlsLeavePaintedTextsListsAndEditsFree) {
   const SkinPageInfo& page = GetParam();
-  ASSERT_TRUE(meter_->FontRegistered());
-  ASSERT_TRUE(meter_->LanguageLoaded());
-  std::vector<std::pair<SkinItemRect, std::string>> areas;
-  for (const FreeArea& area : page.areas) areas.emplace_back(area.rect, area.what);
-  for (const PaintedText& t : page.texts) {
-    const std::wstring text = t.textId ? meter_->Text(t.textId) : std::wstring(t.literal);
-    ASSERT_FALSE(text.empty()) << "text " << t.textId;
-    const SIZE extent = meter_->Extent(text, t.fontHeight, t.fontWidth);
-    areas.emplace_back(SkinItemRect{t.x, t.y, t.x + extent.cx, t.y + extent.cy},
-                       "text \"" + Narrow(text) + "\"");
-  }
-  for (const auto& [key, rect] : ControlsOf(page)) {
-    for (const auto& [area, what] : areas) {
-      EXPECT_FALSE(rect.Intersects(area)) << "key " << key << " at " << Describe(rect) << " covers "
-                                          << what << " at " << Describe(area);
+  ASSERT_EQ(meters_.size(), std::size(kLanguages));
+  for (std::size_t i = 0; i < meters_.size(); ++i) {
+    const TextMeter& meter = *meters_[i];
+    const std::string language = ToUtf8(kLanguages[i].code);
+    ASSERT_TRUE(meter.FontRegistered());
+    ASSERT_TRUE(meter.LanguageLoaded()) << language;
+    std::vector<std::pair<SkinItemRect, std::string>> areas;
+    for (const FreeArea& area : page.areas) areas.emplace_back(area.rect, area.what);
+    for (const PaintedText& t : page.texts) {
+      const std::wstring text = t.textId ? meter.Text(t.textId) : std::wstring(t.literal);
+      ASSERT_FALSE(text.empty()) << language << ": text " << t.textId;
+      const SIZE extent = meter.Extent(text, t.fontHeight, t.fontWidth);
+      areas.emplace_back(SkinItemRect{t.x, t.y, t.x + extent.cx, t.y + extent.cy},
+                         language + " text " + std::to_string(t.textId));
+    }
+    for (const auto& [key, rect] : ControlsOf(page)) {
+      for (const auto& [area, what] : areas) {
+        EXPECT_FALSE(rect.Intersects(area)) << "key " << key << " at " << Describe(rect)
+                                            << " covers " << what << " at " << Describe(area);
+      }
     }
   }
 }
@@ -266,8 +278,8 @@ TEST_F(SkinTest, ListsSitInFramesOnTheirRectangles) {
 
 TEST_F(SkinTest, StandInFontAndItsLicenceAreInTheProgramFolder) {
   EXPECT_TRUE(std::filesystem::exists(DistFolder() / "RobotoCondensed-LICENSE.txt"));
-  ASSERT_TRUE(meter_->FontRegistered());
-  EXPECT_EQ(meter_->ChosenFace(18, 7), TextMeter::kFace);
+  ASSERT_TRUE(meters_.front()->FontRegistered());
+  EXPECT_EQ(meters_.front()->ChosenFace(18, 7), TextMeter::kFace);
 }
 
 #ifdef MOUSE_GENERATED_RESOURCES

@@ -206,7 +206,8 @@ std::vector<SkinPageInfo> MakePages() {
                    L"start.JPG",
                    L"start.jpg",
                    {},
-                   {},
+                   {Text(68, 149, 1001, 17, 7), Text(68, 183, 1002, 17, 7),
+                    Text(68, 217, 1003, 17, 7), Text(68, 251, 1004, 17, 7)},
                    {}});
   pages.push_back({"CMacroManager",
                    551,

@@ -1,5 +1,6 @@
-// Measures the texts the pages paint themselves: the English texts of
-// Lang.dll in the stand-in font, registered for this process from the
+// Measures the texts the pages paint themselves as Option draws them: the
+// texts of a language module (Lang.dll, the English one, unless another is
+// named) in the stand-in font, registered for this process from the
 // program folder as Option registers it.
 #pragma once
 
@@ -12,7 +13,8 @@ namespace mouse::testing {
 
 class TextMeter {
  public:
-  explicit TextMeter(const std::filesystem::path& programFolder);
+  explicit TextMeter(const std::filesystem::path& programFolder,
+                     const std::filesystem::path& languageModule = "Lang.dll");
   ~TextMeter();
   TextMeter(const TextMeter&) = delete;
   TextMeter& operator=(const TextMeter&) = delete;
@@ -24,6 +26,9 @@ class TextMeter {
   std::wstring Text(unsigned id) const;
   // Width and height of one line of text, as GetTextExtentPoint gives it.
   SIZE Extent(const std::wstring& text, int height, int width) const;
+  // The rectangle DrawText needs for the text: one line, or broken into
+  // lines at blanks to fit `wrapWidth`.
+  SIZE Box(const std::wstring& text, int height, int width, int wrapWidth = 0) const;
 
   static constexpr const wchar_t* kFace = L"Roboto Condensed Medium";
 

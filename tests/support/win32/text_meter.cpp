@@ -2,11 +2,12 @@
 
 namespace mouse::testing {
 
-TextMeter::TextMeter(const std::filesystem::path& programFolder)
+TextMeter::TextMeter(const std::filesystem::path& programFolder,
+                     const std::filesystem::path& languageModule)
     : fontFile_((programFolder / "RobotoCondensed-Medium.ttf").wstring()) {
   fontsAdded_ = AddFontResourceExW(fontFile_.c_str(), FR_PRIVATE, nullptr);
   language_ =
-      LoadLibraryExW((programFolder / "Lang.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+      LoadLibraryExW((programFolder / languageModule).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   dc_ = CreateCompatibleDC(nullptr);
 }
 
@@ -45,6 +46,17 @@ SIZE TextMeter::Extent(const std::wstring& text, int height, int width) const {
   SelectObject(dc_, old);
   DeleteObject(font);
   return size;
+}
+
+SIZE TextMeter::Box(const std::wstring& text, int height, int width, int wrapWidth) const {
+  HFONT font = MakeFont(height, width);
+  HGDIOBJ old = SelectObject(dc_, font);
+  RECT rect = {0, 0, wrapWidth, 0};
+  const UINT flags = DT_CALCRECT | DT_NOPREFIX | (wrapWidth ? DT_WORDBREAK : DT_SINGLELINE);
+  DrawTextW(dc_, text.c_str(), static_cast<int>(text.size()), &rect, flags);
+  SelectObject(dc_, old);
+  DeleteObject(font);
+  return {rect.right, rect.bottom};
 }
 
 }  // namespace mouse::testing
