@@ -36,15 +36,25 @@ bool OptionBlocks::Attach(const std::function<void(SettingsBlock&)>& loadConfigu
   return attached_;
 }
 
-bool OptionBlocks::Apply(bool restoredDefaults, const ApplySteps& steps) {
+OptionBlocks::ApplyResult OptionBlocks::Apply(bool restoredDefaults, const ApplySteps& steps) {
+  restoredDefaults = restoredDefaults || restoreOwed_;
   if (!restoredDefaults) {
     ComputeDirty(*lastApplied_, *working_);
   }
   bool helperFound = false;
   if (view_ != nullptr) {
-    view_->CopyIn(*working_);
+    if (!view_->CopyIn(*working_)) {
+      // Helper would be told of a block it cannot see, and the files would
+      // hold what the mouse never got.
+      restoreOwed_ = restoredDefaults;
+      if (steps.saveMacroLibrary) {
+        steps.saveMacroLibrary();
+      }
+      return ApplyResult::kNotHandedOver;
+    }
     helperFound = steps.postApplyToHelper && steps.postApplyToHelper(restoredDefaults ? 1 : 0);
   }
+  restoreOwed_ = false;
   if (steps.saveConfiguration) {
     steps.saveConfiguration(*working_);
   }
@@ -53,13 +63,14 @@ bool OptionBlocks::Apply(bool restoredDefaults, const ApplySteps& steps) {
   if (steps.saveMacroLibrary) {
     steps.saveMacroLibrary();
   }
-  return helperFound;
+  return helperFound ? ApplyResult::kSentToHelper : ApplyResult::kSaved;
 }
 
 bool OptionBlocks::TakeReadBack() {
   if (!TakeSharedBlock()) {
     return false;
   }
+  restoreOwed_ = false;
   ClearDirty(*lastApplied_);
   *working_ = *lastApplied_;
   return true;
@@ -69,6 +80,7 @@ bool OptionBlocks::TakeProfileChange() {
   if (!TakeSharedBlock()) {
     return false;
   }
+  restoreOwed_ = false;
   *working_ = *lastApplied_;
   ClearDirty(*lastApplied_);
   return true;

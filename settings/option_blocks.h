@@ -29,10 +29,21 @@ class OptionBlocks {
     std::function<void(const SettingsBlock&)> saveConfiguration;
     std::function<void()> saveMacroLibrary;
   };
+  enum class ApplyResult {
+    // Helper has the block and the request: wait for its 1256.
+    kSentToHelper,
+    // No Helper: the files hold the working copy; nothing to wait for.
+    kSaved,
+    // The copy into the shared block was skipped: nothing is applied and
+    // nothing is saved but the macro library; the working copy keeps its
+    // edits and change flags, so the next apply sends them (and a restore
+    // of all defaults that did not get through is sent as one).
+    kNotHandedOver,
+  };
   // Applies the working copy: change detection (unless `restoredDefaults`,
   // after which every flag is already set), copy into the shared block,
-  // request to Helper, save. Returns true when Option must wait for 1256.
-  bool Apply(bool restoredDefaults, const ApplySteps& steps);
+  // request to Helper, save.
+  ApplyResult Apply(bool restoredDefaults, const ApplySteps& steps);
 
   // Helper read everything back (1254): take its block, dropping unsaved
   // edits. False when nothing was taken.
@@ -55,6 +66,10 @@ class OptionBlocks {
 
   SharedBlockView* view_;
   bool attached_ = false;
+  // A restore of all defaults whose apply was not handed over: the next
+  // apply sends everything, the data block too. A reload drops it with the
+  // other unsaved edits.
+  bool restoreOwed_ = false;
   std::unique_ptr<SettingsBlock> lastApplied_;
   std::unique_ptr<SettingsBlock> working_;
 };

@@ -4,22 +4,39 @@
 
 namespace mouse::app {
 
-void ApplyWait::Begin(std::int64_t nowMs) {
+void ApplyWait::Begin(std::int64_t nowMs, std::uintptr_t helper) {
+  if (helper != helper_) {
+    // Another Helper: whatever the old one owed will never come.
+    unanswered_ = 0;
+    helper_ = helper;
+  }
+  ++unanswered_;
   waiting_ = true;
   startMs_ = nowMs;
 }
 
 bool ApplyWait::OnApplyDone() {
-  const bool ended = waiting_;
+  if (unanswered_ == 0) {
+    return false;
+  }
+  --unanswered_;
+  if (!waiting_ || unanswered_ > 0) {
+    return false;
+  }
   waiting_ = false;
-  return ended;
+  return true;
 }
 
 bool ApplyWait::OnCheck(std::int64_t nowMs, bool helperPresent) {
   if (!waiting_) {
     return false;
   }
-  if (!helperPresent || nowMs - startMs_ >= kLongestWaitMs) {
+  if (!helperPresent) {
+    waiting_ = false;
+    unanswered_ = 0;
+    return true;
+  }
+  if (nowMs - startMs_ >= kLongestWaitMs) {
     waiting_ = false;
     return true;
   }

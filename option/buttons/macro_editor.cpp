@@ -154,6 +154,27 @@ EditorUpdate MacroEditor::StopRecording() {
   return update;
 }
 
+EditorUpdate MacroEditor::HookRefused() {
+  if (!recording_) {
+    return {};
+  }
+  recording_ = false;
+  lastEventTime_ = 0;
+  insertAt_ = -1;
+  const MacroLibraryEntry* entry = library_.LibraryEntryAt(selectedIndex_);
+  std::memset(workEvents_, 0, sizeof workEvents_);
+  workCount_ = 0;
+  if (entry != nullptr) {
+    std::memcpy(workEvents_, entry->Events, sizeof workEvents_);
+    workCount_ = std::clamp(entry->EventCount, 0, kMaxMacroEvents);
+  }
+  caretEvent_ = workCount_ - 1;
+  caretLine_ = -1;
+  EditorUpdate update = RefreshEvents();
+  update.recordingChanged = true;
+  return update;
+}
+
 EditorUpdate MacroEditor::RecordEvent(unsigned vk, unsigned flags) {
   if (!recording_) {
     return {};

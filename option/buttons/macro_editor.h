@@ -104,6 +104,10 @@ class MacroEditor {
   // Stops a running recording and saves it (also when the main window shows
   // another page). Nothing when not recording.
   EditorUpdate StopRecording();
+  // The keyboard hook a recording asked for could not be installed: there
+  // is no recording, and the entry keeps its events (the event list shows
+  // them again). Nothing is saved or assigned.
+  EditorUpdate HookRefused();
   // Message 1034 from the keyboard hook (virtual key, flags). Ignored when
   // not recording.
   EditorUpdate RecordEvent(unsigned vk, unsigned flags);

@@ -46,6 +46,7 @@
   X(kTextMainOk, 117)           /* button: apply, then close */                \
   X(kTextMainApply, 118)        /* button: apply */                            \
   X(kTextMainCancel, 119)       /* button: close without applying */           \
+  X(kTextApplyFailed, 120)      /* message: the apply did not reach Helper */  \
   X(kTextLightingCaption, 400)  /* caption over the lighting mode buttons */   \
   X(kTextLightingModeA, 401)    /* legend: lighting mode A */                  \
   X(kTextLightingModeB, 402)    /* legend: lighting mode B */                  \

@@ -106,6 +106,9 @@ COptionDlg::COptionDlg(OptionEnvironment environment)
     ownPointers_ = std::make_unique<win32::RegistryPointerStore>();
     environment_.pointers = ownPointers_.get();
   }
+  if (environment_.clock != nullptr) {
+    clock_ = environment_.clock;
+  }
 }
 
 COptionDlg::~COptionDlg() {
@@ -152,6 +155,9 @@ bool COptionDlg::OnCreate(const CREATESTRUCTW&) {
 void COptionDlg::AttachToHelper() {
   bool viewFailed = false;
   sharedBlock_ = win32::SharedBlock::Open(&viewFailed);
+  if (sharedBlock_ != nullptr) {
+    sharedBlock_->SetWaitLimit(environment_.sharedBlockWaitMs);
+  }
   if (viewFailed) {
     framework::DebugPrint(L"Could not map view of file.\n");
   }
@@ -393,7 +399,11 @@ void COptionDlg::PaintOver(HDC dc) {
 void COptionDlg::OnDestroy() {
   wait_.End();
   EndWait();
-  StopCaptures();
+  // The working copy is not applied any more: what a recording stored stays
+  // in its macro, and nothing is assigned.
+  for (OptionPage* page : AllPages()) {
+    page->StopCapture();
+  }
   if (libraryStore_) {
     libraryStore_->SaveMacroLibrary(library_);
   }
@@ -436,11 +446,15 @@ void COptionDlg::ShowProfileControls() {
 }
 
 void COptionDlg::Refresh() {
+  RefreshPages();
+  RefreshChoosers(kAllChoosers);
+}
+
+void COptionDlg::RefreshPages() {
   ShowProfileControls();
   for (OptionPage* page : AllPages()) {
     page->Refresh();
   }
-  RefreshChoosers(kAllChoosers);
 }
 
 void COptionDlg::RefreshChoosers(ChooserSet choosers) {
@@ -462,7 +476,9 @@ void COptionDlg::RefreshChoosers(ChooserSet choosers) {
 
 void COptionDlg::StopCaptures() {
   for (OptionPage* page : AllPages()) {
-    page->StopCapture();
+    if (const std::optional<AssignmentMessage> stored = page->StopCapture()) {
+      OnAssignment(stored->wParam, stored->lParam);
+    }
   }
 }
 
@@ -515,6 +531,7 @@ bool COptionDlg::OnCommand(WORD id, WORD code, HWND control) {
   } else if (control == ok_.hwnd()) {
     OnOK();
   } else if (control == apply_.hwnd()) {
+    StopCaptures();
     Refresh();
     Apply(false);
   } else if (control == previous_.hwnd()) {
@@ -553,18 +570,22 @@ void COptionDlg::OnOK() {
   if (wait_.Waiting()) {
     return;  // the button is disabled until Helper has answered
   }
-  Apply(false);
-  Close(IDOK);
+  StopCaptures();
+  if (Apply(false)) {
+    Close(IDOK);
+  }
 }
 
 void COptionDlg::OnCancel() { Close(IDCANCEL); }
 
 void COptionDlg::OnPreviousProfile() {
+  StopCaptures();
   Working().CurrentProfile = PreviousProfile(Working().CurrentProfile);
   Refresh();
 }
 
 void COptionDlg::OnNextProfile() {
+  StopCaptures();
   Working().CurrentProfile = NextProfile(Working().CurrentProfile);
   Refresh();
 }

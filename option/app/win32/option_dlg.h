@@ -20,6 +20,7 @@
 #include "device/clock.h"
 #include "framework/handles.h"
 #include "option/app/apply_wait.h"
+#include "option/app/modal_rules.h"
 #include "option/app/page_types.h"
 #include "option/app/win32/file_dialogs.h"
 #include "option/app/win32/option_environment.h"
@@ -74,7 +75,7 @@ class COptionDlg final : public skin::SkinPage,
   ProgramChooser& Programs() override { return *this; }
   RestoreConfirmation& Restore() override { return *this; }
   const KeyboardLayout& Keyboard() const override { return *keyboard_; }
-  const Clock& Time() const override { return clock_; }
+  const Clock& Time() const override { return *clock_; }
   HBITMAP ScrollBarPicture() const override { return scrollBar_.get(); }
   void OpenWebPage(std::wstring_view address) override;
 
@@ -82,6 +83,7 @@ class COptionDlg final : public skin::SkinPage,
   std::optional<std::u16string> ChooseProgram(std::u16string_view path,
                                               std::size_t maxLength) override;
   bool ConfirmRestore() override;
+  bool ConfirmSlotReset() override;
 
  protected:
   bool OnCreate(const CREATESTRUCTW& create) override;
@@ -109,10 +111,16 @@ class COptionDlg final : public skin::SkinPage,
 
   // What the window shows.
   void Refresh();
+  // The profile controls and every page, the choosers left as they are.
+  void RefreshPages();
   void RefreshChoosers(ChooserSet choosers);
   void ShowContentPage(ContentPage page);
   void ShowLeftColumn(bool buttonTabs);
   void ShowProfileControls();
+  // Ends a running capture or recording before anything changes what the
+  // selected slot is, or the window applies, reloads, opens a dialog or
+  // closes; the macro a recording stored is assigned at once, to the slot
+  // it was recorded for.
   void StopCaptures();
   std::vector<OptionPage*> AllPages() const;
   FileDialogs& Dialogs();
@@ -136,22 +144,28 @@ class COptionDlg final : public skin::SkinPage,
   void OnReadBack();
   void OnProfileChanged();
   void OnDeviceChanged();
+  // Helper's block replaced the working copy.
+  void AfterReload();
 
   // Apply and its wait. An apply asked for during the wait runs when it
-  // ends (EndWait).
-  void Apply(bool restoredDefaults);
+  // ends (EndWait). False when nothing was applied because the block could
+  // not reach Helper (the user is told).
+  bool Apply(bool restoredDefaults);
   void BeginWait();
   void EndWait();
+  void OnApplyDone();
 
   // Closing, also from inside a modal dialog: the dialogs end first.
   void Close(INT_PTR result);
   void EndOpenDialogs();
 
   // Runs a modal dialog (ours or the system's). False when its answer must
-  // be dropped: the settings were reloaded or the window began to close
-  // meanwhile.
+  // be dropped (ModalRules): the window began to close meanwhile, or, for
+  // an answer about the current profile, the settings were reloaded.
   template <typename Run>
-  bool RunModal(Run run);
+  bool RunModal(ModalRules::Concern concern, Run run);
+  // Tells the user, in a message box over the window.
+  void ShowMessage(int text);
   // The profile a dialog edits, if it is still the current one.
   ProfileRecord* ProfileAfterDialog(int profile);
 
@@ -166,7 +180,8 @@ class COptionDlg final : public skin::SkinPage,
   framework::ModuleHandle language_;
   std::unique_ptr<TextSource> texts_;
   std::unique_ptr<KeyboardLayout> keyboard_;
-  SteadyClock clock_;
+  SteadyClock steadyClock_;
+  const Clock* clock_ = &steadyClock_;
   framework::GdiBitmap scrollBar_;
   framework::IconHandle bigIcon_;
   framework::IconHandle smallIcon_;
@@ -191,10 +206,7 @@ class COptionDlg final : public skin::SkinPage,
   ApplyWait wait_;
   bool holdingMouse_ = false;  // the wait's capture, cursor and timer
   HWND helperWindow_ = nullptr;
-  int modalDepth_ = 0;
-  std::uint64_t reloads_ = 0;
-  bool closing_ = false;
-  INT_PTR closeResult_ = IDCANCEL;
+  ModalRules rules_;
 };
 
 }  // namespace mouse::app

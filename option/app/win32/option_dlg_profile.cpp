@@ -14,17 +14,23 @@
 namespace mouse::app {
 
 template <typename Run>
-bool COptionDlg::RunModal(Run run) {
-  const std::uint64_t reloads = reloads_;
-  ++modalDepth_;
+bool COptionDlg::RunModal(ModalRules::Concern concern, Run run) {
+  // Keys typed into the dialog are no shortcut and no macro.
+  StopCaptures();
+  const ModalRules::Mark mark = rules_.DialogBegins();
   run();
-  --modalDepth_;
-  const bool answerStands = reloads == reloads_ && !closing_;
-  if (modalDepth_ == 0 && closing_) {
+  const bool answerStands = rules_.DialogEnded(mark, concern);
+  if (rules_.CloseDue()) {
     // Every dialog has returned: now the window closes.
     Post(WM_CLOSE);
   }
   return answerStands;
+}
+
+void COptionDlg::ShowMessage(int text) {
+  const std::wstring message = Text(text);
+  RunModal(ModalRules::Concern::kEverything,
+           [&] { MessageBoxW(hwnd(), message.c_str(), title_.c_str(), MB_OK | MB_ICONWARNING); });
 }
 
 ProfileRecord* COptionDlg::ProfileAfterDialog(int profile) {
@@ -40,7 +46,8 @@ void COptionDlg::OnRename() {
   dialog.NameText = FixedText(Working().Profiles[p].ProFileName);
   dialog.MaxLength = kMaxProfileNameCharacters;
   INT_PTR result = IDCANCEL;
-  if (!RunModal([&] { result = dialog.DoModal(hwnd()); }) || result != IDOK) {
+  if (!RunModal(ModalRules::Concern::kProfile, [&] { result = dialog.DoModal(hwnd()); }) ||
+      result != IDOK) {
     return;
   }
   if (ProfileRecord* profile = ProfileAfterDialog(p); profile != nullptr) {
@@ -70,22 +77,35 @@ std::optional<std::u16string> COptionDlg::ChooseProgram(std::u16string_view path
   dialog.SetPath(path);
   dialog.SetMaxLength(maxLength);
   INT_PTR result = IDCANCEL;
-  if (!RunModal([&] { result = dialog.RunModal(hwnd()); }) || result != IDOK) {
+  if (!RunModal(ModalRules::Concern::kProfile, [&] { result = dialog.RunModal(hwnd()); }) ||
+      result != IDOK) {
     return std::nullopt;
   }
   return dialog.GetPath();
 }
 
 bool COptionDlg::ConfirmRestore() {
+  // The factory settings of every profile: a reload meanwhile does not
+  // make the user's answer moot.
   CDlgRestore dialog(*this);
   INT_PTR result = IDCANCEL;
-  return RunModal([&] { result = dialog.DoModal(hwnd()); }) && result == IDOK;
+  return RunModal(ModalRules::Concern::kEverything, [&] { result = dialog.DoModal(hwnd()); }) &&
+         result == IDOK;
+}
+
+bool COptionDlg::ConfirmSlotReset() {
+  CDlgRestore dialog(*this);
+  INT_PTR result = IDCANCEL;
+  return RunModal(ModalRules::Concern::kProfile, [&] { result = dialog.DoModal(hwnd()); }) &&
+         result == IDOK;
 }
 
 void COptionDlg::OnImport() {
   std::optional<std::filesystem::path> chosen;
   const std::filesystem::path folder = environment_.programFolder / "config";
-  if (!RunModal([&] { chosen = Dialogs().ChooseImportFile(hwnd(), folder); }) || !chosen) {
+  if (!RunModal(ModalRules::Concern::kProfile,
+                [&] { chosen = Dialogs().ChooseImportFile(hwnd(), folder); }) ||
+      !chosen) {
     return;
   }
   if (ImportProfile(Working(), *chosen, ansi_) != ImportResult::kImported) {
@@ -98,7 +118,9 @@ void COptionDlg::OnImport() {
 void COptionDlg::OnExport() {
   std::optional<std::filesystem::path> chosen;
   const std::filesystem::path folder = environment_.programFolder / "config";
-  if (!RunModal([&] { chosen = Dialogs().ChooseExportFile(hwnd(), folder); }) || !chosen) {
+  if (!RunModal(ModalRules::Concern::kProfile,
+                [&] { chosen = Dialogs().ChooseExportFile(hwnd(), folder); }) ||
+      !chosen) {
     return;
   }
   ExportProfile(Working(), *chosen, Files());

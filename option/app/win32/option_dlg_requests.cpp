@@ -4,6 +4,7 @@
 #include "option/app/win32/option_dlg.h"
 #include "option/buttons/macro_sync.h"
 #include "settings/coordination.h"
+#include "support/lang/text_ids.h"
 
 namespace mouse::app {
 
@@ -31,8 +32,7 @@ LRESULT COptionDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       OnProfileChanged();
       return 0;
     case kMsgApplyDone:
-      wait_.OnApplyDone();
-      EndWait();
+      OnApplyDone();
       return 0;
     case kMsgDeviceStateChanged:
       OnDeviceChanged();
@@ -82,6 +82,8 @@ void COptionDlg::OnSlotSelected(WPARAM wParam, LPARAM lParam) {
     return;
   }
   const int slot = static_cast<int>(lParam);
+  // A recording still running belongs to the slot selected until now.
+  StopCaptures();
   const std::optional<ChooserTab> tab = TabForSlot(Working(), slot);
   if (!tab) {
     return;
@@ -148,10 +150,11 @@ void COptionDlg::OnReadBack() {
   RECT status{kStatusArea.left, kStatusArea.top, kStatusArea.left + kStatusArea.width,
               kStatusArea.top + kStatusArea.height};
   InvalidateRect(hwnd(), &status, FALSE);
+  StopCaptures();
   if (!blocks_->TakeReadBack()) {
     return;
   }
-  ++reloads_;
+  AfterReload();
   // The library learns the macros read back before the macro page shows
   // it, so the page's next save keeps them.
   SyncLibraryFromProfiles(library_, Working());
@@ -159,25 +162,39 @@ void COptionDlg::OnReadBack() {
 }
 
 void COptionDlg::OnProfileChanged() {
+  StopCaptures();
   if (!blocks_->TakeProfileChange()) {
     return;
   }
-  ++reloads_;
+  AfterReload();
   Refresh();
 }
 
 void COptionDlg::OnDeviceChanged() {
+  // Only the CPI level, sensitivity and polling rate changed, no slot: a
+  // capture or recording goes on, and the choosers keep what they show.
   if (blocks_->MergeDeviceChanges()) {
-    Refresh();
+    RefreshPages();
+  }
+}
+
+void COptionDlg::AfterReload() {
+  rules_.Reloaded();
+  if (wait_.RestorePending()) {
+    // A confirmed restore of all defaults still waits for its apply: it
+    // concerns no profile Helper's block could have replaced, so it happens
+    // all the same, on the block just taken.
+    ResetAllDefaults(Working());
+    MarkAllDirty(Working());
   }
 }
 
 // --- Apply and its wait ---
 
-void COptionDlg::Apply(bool restoredDefaults) {
+bool COptionDlg::Apply(bool restoredDefaults) {
   if (wait_.Waiting()) {
     wait_.Defer(restoredDefaults);
-    return;
+    return true;
   }
   OptionBlocks::ApplySteps steps;
   steps.postApplyToHelper = [this](int wParam) {
@@ -189,18 +206,25 @@ void COptionDlg::Apply(bool restoredDefaults) {
     SaveConfiguration(block, Files());
   };
   steps.saveMacroLibrary = [this] { libraryStore_->SaveMacroLibrary(library_); };
-  const bool wait = blocks_->Apply(restoredDefaults, steps);
+  const OptionBlocks::ApplyResult result = blocks_->Apply(restoredDefaults, steps);
+  if (result == OptionBlocks::ApplyResult::kNotHandedOver) {
+    // Nothing reached Helper or the files: the edits stay, and so does
+    // whatever the pages put into effect at once.
+    ShowMessage(kTextApplyFailed);
+    return false;
+  }
   // What the pages put into effect at once (the double-click time) stays.
   for (OptionPage* page : AllPages()) {
     page->Applied();
   }
-  if (wait) {
+  if (result == OptionBlocks::ApplyResult::kSentToHelper) {
     BeginWait();
   }
+  return true;
 }
 
 void COptionDlg::BeginWait() {
-  wait_.Begin(static_cast<std::int64_t>(GetTickCount64()));
+  wait_.Begin(clock_->NowMs(), reinterpret_cast<std::uintptr_t>(helperWindow_));
   holdingMouse_ = true;
   SetCapture(hwnd());
   SetCursor(LoadCursorW(nullptr, IDC_WAIT));
@@ -208,6 +232,14 @@ void COptionDlg::BeginWait() {
   // Helper enables them again with its answer.
   EnableWindow(ok_.hwnd(), FALSE);
   EnableWindow(apply_.hwnd(), FALSE);
+}
+
+void COptionDlg::OnApplyDone() {
+  // Only the answer to the apply being waited for ends the wait; a late
+  // answer to one that was given up on does not.
+  if (wait_.OnApplyDone()) {
+    EndWait();
+  }
 }
 
 void COptionDlg::EndWait() {
@@ -232,8 +264,7 @@ void COptionDlg::OnTimer(UINT_PTR id) {
     return;
   }
   const bool helperPresent = helperWindow_ != nullptr && IsWindow(helperWindow_);
-  if (wait_.OnCheck(static_cast<std::int64_t>(GetTickCount64()), helperPresent) ||
-      !wait_.Waiting()) {
+  if (wait_.OnCheck(clock_->NowMs(), helperPresent) || !wait_.Waiting()) {
     EndWait();
   }
 }
@@ -241,14 +272,14 @@ void COptionDlg::OnTimer(UINT_PTR id) {
 // --- Closing ---
 
 void COptionDlg::Close(INT_PTR result) {
-  if (modalDepth_ > 0) {
+  if (!rules_.RequestClose(static_cast<int>(result))) {
     // A dialog runs its own loop inside one of ours: it ends first, and the
     // window closes once every dialog has returned.
-    closing_ = true;
-    closeResult_ = result;
     EndOpenDialogs();
     return;
   }
+  result = rules_.CloseResult();
+  // No apply waits or follows once the window closes.
   wait_.End();
   EndWait();
   StopCaptures();

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string_view>
 
+#include "device/clock.h"
 #include "option/app/win32/file_dialogs.h"
 #include "option/app/win32/page_factory.h"
 #include "settings/pointer_settings.h"
@@ -35,6 +36,13 @@ struct OptionEnvironment {
   // Where the pages come from; null: the page factories (page_factory.h).
   std::function<ButtonPages(PageHost&)> createButtonPages;
   std::function<PerformancePages(PageHost&)> createPerformancePages;
+  // Not owned; null: steady time. The apply wait and the macro recorder
+  // measure with it.
+  const Clock* clock = nullptr;
+  // How long a copy to or from Helper's shared block waits for the block
+  // mutex before it is skipped. Helper holds it only to copy, so a longer
+  // hold means Helper is stuck: the window must not hang with it.
+  unsigned sharedBlockWaitMs = 3000;
 
   // The program's own: files beside Option.exe, the user's macro library,
   // Helper found by its window title, the shell's "open".

@@ -42,6 +42,13 @@ using skin::PageDrag;
 using skin::SkinBuild;
 using skin::SkinSet;
 
+// An assignment request (11026) a page hands to the main window directly.
+struct AssignmentMessage {
+  WPARAM wParam;
+  LPARAM lParam;
+  bool operator==(const AssignmentMessage&) const = default;
+};
+
 class OptionPage : public skin::SkinPage {
  public:
   // A child page of the main window (dragging the main window by its
@@ -72,11 +79,15 @@ class OptionPage : public skin::SkinPage {
   // The two tab bars: check tab `tab` and uncheck the others without
   // posting anything; a tab the bar does not have (kNoTab) checks none.
   virtual void ShowTab(int tab) { (void)tab; }
-  // Another page is about to be shown, or Option lost the activation: a
-  // running shortcut capture or macro recording ends now, without storing
-  // anything in the slot (the capture button is unchecked, the hook
-  // removed).
-  virtual void StopCapture() {}
+  // Before the main window shows another page, slot or profile, applies,
+  // takes Helper's block, opens a dialog or closes, and when Option loses
+  // the activation: a running shortcut capture or macro recording ends now
+  // (the capture button is unchecked, the hook removed). A shortcut capture
+  // stores nothing. A recording keeps its events in its macro and returns
+  // the assignment of that macro (11026 (5, index)) instead of posting it:
+  // the main window carries it out at once, for the slot the recording was
+  // made for.
+  virtual std::optional<AssignmentMessage> StopCapture() { return std::nullopt; }
   // The mouse-function and key-function choosers: the record they wrote
   // before posting 11026 (3 or 4); nothing for other pages.
   virtual std::optional<MacroKeyInfo> PreparedRecord() const { return std::nullopt; }

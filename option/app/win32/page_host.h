@@ -25,6 +25,7 @@
 #include "device/clock.h"
 #include "option/buttons/keyboard_layout.h"
 #include "option/buttons/macro_library.h"
+#include "option/buttons/win32/key_hook.h"
 #include "settings/button_codes.h"
 #include "settings/settings_block.h"
 
@@ -47,9 +48,16 @@ class ProgramChooser {
 class RestoreConfirmation {
  public:
   virtual ~RestoreConfirmation() = default;
-  // True when the user confirmed; false when cancelled or closed, and false
-  // when the main window reloaded the settings or began to close meanwhile.
+  // The restore of every profile's factory settings. True when the user
+  // confirmed, also when the main window reloaded the settings meanwhile
+  // (the restore concerns no one profile); false when cancelled or closed,
+  // or when the main window began to close meanwhile.
   virtual bool ConfirmRestore() = 0;
+  // The reset of the selected slot. True when the user confirmed; false
+  // when cancelled or closed, and false when the main window reloaded the
+  // settings or began to close meanwhile: the slot confirmed belonged to a
+  // profile that is gone.
+  virtual bool ConfirmSlotReset() = 0;
 };
 
 class PageHost {
@@ -82,6 +90,8 @@ class PageHost {
   virtual HBITMAP ScrollBarPicture() const = 0;
   // Opens a web address with the shell (the settings page).
   virtual void OpenWebPage(std::wstring_view address) = 0;
+  // The keyboard hook of a shortcut capture or a macro recording.
+  virtual win32::KeyHook& KeyHooks() { return win32::SystemKeyHook(); }
 
   // Conveniences on top of the above.
   std::wstring Text(int id) const;

@@ -1,5 +1,7 @@
 #include "option/buttons/pages/dlg_key_command.h"
 
+#include <utility>
+
 #include "option/app/win32/placeholder_page.h"
 #include "option/buttons/key_tables.h"
 #include "option/buttons/pages/foreign_foreground.h"
@@ -40,9 +42,11 @@ void SetTooltip(skin::CBitmapBtn& button, const skin::SkinItem& item) {
 CDlgKeyCommand::CDlgKeyCommand(app::PageHost& host)
     : OptionPage(host, app::page_skins::KeyCommand()) {}
 
-CDlgKeyCommand::~CDlgKeyCommand() {
-  if (capturing_) {
-    win32::RemoveKeyHook();
+CDlgKeyCommand::~CDlgKeyCommand() { ReleaseHook(); }
+
+void CDlgKeyCommand::ReleaseHook() {
+  if (hook_ != nullptr) {
+    std::exchange(hook_, nullptr)->Remove();
   }
 }
 
@@ -84,7 +88,7 @@ bool CDlgKeyCommand::OnCommand(WORD id, WORD code, HWND control) {
     return true;
   }
   if (control == restoreButton_.hwnd()) {
-    if (Host().Restore().ConfirmRestore()) {
+    if (Host().Restore().ConfirmSlotReset()) {
       Host().PostToMain(kMsgAssignment, 0, 1);
     }
     return true;
@@ -101,16 +105,14 @@ bool CDlgKeyCommand::OnCommand(WORD id, WORD code, HWND control) {
 void CDlgKeyCommand::OnCaptureButton() {
   // The button flipped its own check before telling the page.
   if (captureButton_.Checked != 0) {
-    capturing_ = win32::InstallKeyHook(hwnd());
-    if (!capturing_) {
+    win32::KeyHook& hook = Host().KeyHooks();
+    hook_ = hook.Install(hwnd()) ? &hook : nullptr;
+    if (hook_ == nullptr) {
       captureButton_.SetCheck(0);
     }
     return;
   }
-  if (capturing_) {
-    capturing_ = false;
-    win32::RemoveKeyHook();
-  }
+  ReleaseHook();
   Host().PostToMain(kMsgAssignment, 2, 0);
 }
 
@@ -130,7 +132,7 @@ LRESULT CDlgKeyCommand::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CDlgKeyCommand::OnHookKey(WPARAM vk, LPARAM flags) {
-  if (!capturing_) {
+  if (!Capturing()) {
     return;  // a key that was still on its way when the capture ended
   }
   if (ForeignWindowInFront()) {
@@ -143,14 +145,14 @@ void CDlgKeyCommand::OnHookKey(WPARAM vk, LPARAM flags) {
 }
 
 void CDlgKeyCommand::EndCapture() {
-  if (capturing_) {
-    capturing_ = false;
-    win32::RemoveKeyHook();
-  }
+  ReleaseHook();
   captureButton_.SetCheck(0);
 }
 
-void CDlgKeyCommand::StopCapture() { EndCapture(); }
+std::optional<app::AssignmentMessage> CDlgKeyCommand::StopCapture() {
+  EndCapture();
+  return std::nullopt;
+}
 
 std::optional<KeyCapture> CDlgKeyCommand::CapturedKey() const {
   if (slot_ < 0 || slot_ >= kButtonCount) {
@@ -198,10 +200,7 @@ bool CDlgKeyCommand::PreTranslateMessage(MSG& message) {
 }
 
 void CDlgKeyCommand::OnDestroy() {
-  if (capturing_) {
-    capturing_ = false;
-    win32::RemoveKeyHook();
-  }
+  ReleaseHook();
   OptionPage::OnDestroy();
 }
 

@@ -21,11 +21,11 @@ class CDlgKeyCommand final : public app::OptionPage {
   ~CDlgKeyCommand() override;
 
   void ShowRecord(int slot, const MacroKeyInfo& record) override;
-  void StopCapture() override;
+  std::optional<app::AssignmentMessage> StopCapture() override;
   // Nothing before a slot's record has been shown.
   std::optional<KeyCapture> CapturedKey() const override;
 
-  bool Capturing() const { return capturing_; }
+  bool Capturing() const { return hook_ != nullptr; }
   skin::CBitmapBtn& ModifierButton(int toggle) {
     return modifiers_[static_cast<std::size_t>(toggle)];
   }
@@ -48,12 +48,14 @@ class CDlgKeyCommand final : public app::OptionPage {
   void OnHookKey(WPARAM vk, LPARAM flags);
   // Ends the capture without storing anything.
   void EndCapture();
+  void ReleaseHook();
   void ShowKeyName();
   void ShowModifiers();
 
   KeyCapture capture_;
   int slot_ = -1;
-  bool capturing_ = false;
+  // The hook of a running capture; null when none runs.
+  win32::KeyHook* hook_ = nullptr;
   std::array<skin::CBitmapBtn, kModifierToggleCount> modifiers_;
   skin::CBitmapBtn keyName_;
   skin::CBitmapBtn captureButton_;

@@ -1,6 +1,7 @@
 #include "option/buttons/pages/macro_manager.h"
 
 #include <string>
+#include <utility>
 
 #include "framework/text.h"
 #include "option/app/win32/placeholder_page.h"
@@ -75,9 +76,11 @@ CMacroManager::CMacroManager(app::PageHost& host)
     : OptionPage(host, app::page_skins::MacroManager()),
       editor_(host.Library(), host.Keyboard(), host.Time()) {}
 
-CMacroManager::~CMacroManager() {
-  if (hooked_) {
-    win32::RemoveKeyHook();
+CMacroManager::~CMacroManager() { ReleaseHook(); }
+
+void CMacroManager::ReleaseHook() {
+  if (hook_ != nullptr) {
+    std::exchange(hook_, nullptr)->Remove();
   }
 }
 
@@ -128,12 +131,17 @@ void CMacroManager::PaintOver(HDC dc) {
   skin::DrawUiText(dc, 295, 269, TextOf(kTextMacroRepeat), kWhite, {.height = 16, .width = 6});
 }
 
-void CMacroManager::Apply(const EditorUpdate& update) {
+void CMacroManager::Apply(const EditorUpdate& requested) {
+  EditorUpdate update = requested;
   if (update.hook == HookRequest::kInstall) {
-    hooked_ = win32::InstallKeyHook(hwnd());
-  } else if (update.hook == HookRequest::kRemove && hooked_) {
-    hooked_ = false;
-    win32::RemoveKeyHook();
+    win32::KeyHook& hook = Host().KeyHooks();
+    hook_ = hook.Install(hwnd()) ? &hook : nullptr;
+    if (hook_ == nullptr) {
+      // No keys would come: no recording, and the macro keeps its events.
+      update = editor_.HookRefused();
+    }
+  } else if (update.hook == HookRequest::kRemove) {
+    ReleaseHook();
   }
   if (update.recordingChanged) {
     recordButton_.Text = TextOf(editor_.Recording() ? kTextMacroStop : kTextMacroRecord);
@@ -341,7 +349,17 @@ void CMacroManager::ShowRecord(int, const MacroKeyInfo& record) {
   Apply(editor_.ShowRecord(record));
 }
 
-void CMacroManager::StopCapture() { Apply(editor_.StopRecording()); }
+std::optional<app::AssignmentMessage> CMacroManager::StopCapture() {
+  EditorUpdate update = editor_.StopRecording();
+  // The main window assigns the recorded macro itself, before it changes
+  // what the slot is.
+  const int assign = std::exchange(update.assignIndex, -1);
+  Apply(update);
+  if (assign < 0) {
+    return std::nullopt;
+  }
+  return app::AssignmentMessage{5, assign};
+}
 
 bool CMacroManager::PreTranslateMessage(MSG& message) {
   // Enter, Escape and Space never press a button of this page. The
@@ -354,10 +372,7 @@ bool CMacroManager::PreTranslateMessage(MSG& message) {
 }
 
 void CMacroManager::OnDestroy() {
-  if (hooked_) {
-    hooked_ = false;
-    win32::RemoveKeyHook();
-  }
+  ReleaseHook();
   OptionPage::OnDestroy();
 }
 

@@ -10,6 +10,7 @@
 
 #include "option/app/win32/option_page.h"
 #include "option/buttons/macro_editor.h"
+#include "option/buttons/win32/key_hook.h"
 #include "option/skin/win32/bitmap_btn.h"
 #include "option/skin/win32/bmp_edit.h"
 #include "option/skin/win32/list_box_ex.h"
@@ -26,7 +27,7 @@ class CMacroManager final : public app::OptionPage {
   ~CMacroManager() override;
 
   void ShowRecord(int slot, const MacroKeyInfo& record) override;
-  void StopCapture() override;
+  std::optional<app::AssignmentMessage> StopCapture() override;
 
   const MacroEditor& Editor() const { return editor_; }
   skin::CListBoxEx& MacroList() { return macroList_; }
@@ -56,7 +57,7 @@ class CMacroManager final : public app::OptionPage {
   void OnDestroy() override;
 
  private:
-  void Apply(const EditorUpdate& update);
+  void Apply(const EditorUpdate& requested);
   void FillMacroList();
   void FillEventList();
   void EnableLibraryControls(bool enable);
@@ -64,8 +65,11 @@ class CMacroManager final : public app::OptionPage {
   void OnRightButton(LPARAM listId);
   void SetCountText();
 
+  void ReleaseHook();
+
   MacroEditor editor_;
-  bool hooked_ = false;
+  // The hook of a running recording; null when none runs.
+  win32::KeyHook* hook_ = nullptr;
   skin::CBitmapBtn newButton_;
   skin::CBitmapBtn deleteButton_;
   skin::CBitmapBtn delaysToggle_;

@@ -42,6 +42,16 @@ void RemoveKeyHook() {
 
 bool KeyHookInstalled() { return g_hook != nullptr; }
 
+KeyHook& SystemKeyHook() {
+  class System final : public KeyHook {
+   public:
+    bool Install(HWND target) override { return InstallKeyHook(target); }
+    void Remove() override { RemoveKeyHook(); }
+  };
+  static System hook;
+  return hook;
+}
+
 LRESULT CALLBACK KeyHookProcedure(int code, WPARAM wParam, LPARAM lParam) {
   if (code != HC_ACTION || g_target == nullptr || !IsWindow(g_target)) {
     return CallNextHookEx(nullptr, code, wParam, lParam);

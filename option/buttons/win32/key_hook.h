@@ -20,6 +20,17 @@ void RemoveKeyHook();
 
 bool KeyHookInstalled();
 
+// The hook as the pages ask for it, so a test can stand in for Windows
+// (one that refuses, as Windows rarely does).
+class KeyHook {
+ public:
+  virtual ~KeyHook() = default;
+  virtual bool Install(HWND target) = 0;
+  virtual void Remove() = 0;
+};
+// The process's hook above.
+KeyHook& SystemKeyHook();
+
 // The hook procedure. Events with a negative code, and every event once the
 // target window is gone, go on to the next hook untouched, so a page that
 // died while capturing never leaves the keyboard dead.

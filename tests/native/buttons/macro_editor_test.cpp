@@ -167,6 +167,32 @@ TEST_F(MacroEditorTest, RecordAfterAndBeforeInsertAtTheSelectedEvent) {
   EXPECT_EQ(Entry(0).EventCount, 8);
 }
 
+TEST_F(MacroEditorTest, ARecordingWhoseHookIsRefusedLeavesTheEntryAsItWas) {
+  SelectFourEvents(40);
+  const std::vector<std::string> shown = Texts();
+  // A new recording over an emptied list, and one inserted after a line.
+  for (const auto start : {+[](MacroEditor& e) { return e.ToggleRecording(); },
+                           +[](MacroEditor& e) { return e.Command(kCmdRecordAfter, 2); }}) {
+    ASSERT_EQ(start(editor).hook, HookRequest::kInstall);
+    const EditorUpdate refused = editor.HookRefused();
+    EXPECT_FALSE(editor.Recording());
+    EXPECT_TRUE(refused.recordingChanged) << "the record button shows Record again";
+    EXPECT_TRUE(refused.eventsChanged);
+    EXPECT_EQ(refused.hook, HookRequest::kNone) << "there is no hook to remove";
+    EXPECT_EQ(refused.assignIndex, -1) << "nothing is assigned";
+    EXPECT_EQ(Texts(), shown) << "the entry's events are shown again";
+    ASSERT_EQ(Entry(0).EventCount, 4) << "the entry keeps its events";
+    EXPECT_EQ(Entry(0).Events[1].Delay, 40);
+    // A key still on its way, and the record button pressed again as
+    // Stop, change nothing.
+    EXPECT_EQ(editor.RecordEvent(0x43, kDown), EditorUpdate{});
+    EXPECT_EQ(editor.StopRecording(), EditorUpdate{});
+    EXPECT_EQ(Entry(0).EventCount, 4);
+    EXPECT_EQ(editor.InsertAt(), -1);
+  }
+  EXPECT_EQ(editor.HookRefused(), EditorUpdate{}) << "nothing when not recording";
+}
+
 TEST_F(MacroEditorTest, MouseEventsGoBeforeTheSelectedEventOrAtTheEnd) {
   SelectFourEvents();
   // Click of the left button before the third event (line 2).

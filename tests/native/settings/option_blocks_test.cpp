@@ -34,6 +34,8 @@ class FakeView final : public SharedBlockView {
   int copiesIn = 0;
 };
 
+using Result = OptionBlocks::ApplyResult;
+
 std::u16string Name(const SettingsBlock& block, int profile) {
   return std::u16string(FixedText(block.Profiles[profile].ProFileName));
 }
@@ -101,7 +103,7 @@ TEST_F(OptionBlocksTest, ApplySendsOnlyWhatChanged) {
   blocks.Attach(LoadFromFiles);
   blocks.working().Profiles[3].Sensitivity_Y = 17;
   blocks.working().ButtonDirty[4][2] = 1;  // a page changed a button record
-  EXPECT_TRUE(blocks.Apply(false, Steps()));
+  EXPECT_EQ(blocks.Apply(false, Steps()), Result::kSentToHelper);
 
   EXPECT_EQ(posted, std::vector<int>{0});
   EXPECT_EQ(view.shared.SettingsDirty[3], 1);
@@ -120,7 +122,7 @@ TEST_F(OptionBlocksTest, ApplyAfterRestoringDefaultsKeepsEveryFlag) {
   OptionBlocks blocks(&view);
   blocks.Attach(LoadFromFiles);
   MarkAllDirty(blocks.working());
-  EXPECT_TRUE(blocks.Apply(true, Steps()));
+  EXPECT_EQ(blocks.Apply(true, Steps()), Result::kSentToHelper);
   EXPECT_EQ(posted, std::vector<int>{1});
   EXPECT_EQ(view.shared.SettingsDirty[0], 1) << "no change detection overwrote the flags";
   EXPECT_EQ(view.shared.ButtonDirty[0][0], 1);
@@ -130,16 +132,66 @@ TEST_F(OptionBlocksTest, ApplyWithoutHelperOnlySaves) {
   helperRunning = false;
   OptionBlocks attachedButGone(&view);
   attachedButGone.Attach(LoadFromFiles);
-  EXPECT_FALSE(attachedButGone.Apply(false, Steps())) << "no wait when Helper's window is gone";
+  EXPECT_EQ(attachedButGone.Apply(false, Steps()), Result::kSaved)
+      << "no wait when Helper's window is gone";
 
   OptionBlocks alone(nullptr);
   alone.Attach(LoadFromFiles);
   posted.clear();
   const int copiesBefore = view.copiesIn;
-  EXPECT_FALSE(alone.Apply(false, Steps()));
+  EXPECT_EQ(alone.Apply(false, Steps()), Result::kSaved);
   EXPECT_TRUE(posted.empty());
   EXPECT_EQ(view.copiesIn, copiesBefore);
   EXPECT_EQ(saved.size(), 2u);
+}
+
+TEST_F(OptionBlocksTest, AnApplyThatCannotReachTheSharedBlockMarksNothingApplied) {
+  OptionBlocks blocks(&view);
+  blocks.Attach(LoadFromFiles);
+  const SettingsBlock before = blocks.lastApplied();
+  blocks.working().Profiles[3].Sensitivity_Y = 17;
+  blocks.working().ButtonDirty[4][2] = 1;
+  view.failWaits = true;
+  EXPECT_EQ(blocks.Apply(false, Steps()), Result::kNotHandedOver);
+  EXPECT_TRUE(posted.empty()) << "Helper is not told of a block it cannot see";
+  EXPECT_TRUE(saved.empty()) << "the files do not get what the mouse did not";
+  EXPECT_EQ(librarySaves, 1) << "the macros are kept all the same";
+  EXPECT_EQ(0, std::memcmp(&blocks.lastApplied(), &before, sizeof before)) << "nothing applied";
+  EXPECT_EQ(blocks.working().Profiles[3].Sensitivity_Y, 17) << "the edits stay";
+  EXPECT_EQ(blocks.working().ButtonDirty[4][2], 1) << "and stay marked";
+
+  view.failWaits = false;
+  EXPECT_EQ(blocks.Apply(false, Steps()), Result::kSentToHelper);
+  EXPECT_EQ(posted, std::vector<int>{0});
+  EXPECT_EQ(view.shared.SettingsDirty[3], 1) << "the next apply sends them";
+  EXPECT_EQ(view.shared.ButtonDirty[4][2], 1);
+  EXPECT_EQ(view.shared.Profiles[3].Sensitivity_Y, 17);
+}
+
+TEST_F(OptionBlocksTest, ARestoreThatDidNotGetThroughIsSentWithTheNextApply) {
+  OptionBlocks blocks(&view);
+  blocks.Attach(LoadFromFiles);
+  ResetAllDefaults(blocks.working());
+  MarkAllDirty(blocks.working());
+  view.failWaits = true;
+  EXPECT_EQ(blocks.Apply(true, Steps()), Result::kNotHandedOver);
+  view.failWaits = false;
+  EXPECT_EQ(blocks.Apply(false, Steps()), Result::kSentToHelper);
+  EXPECT_EQ(posted, std::vector<int>{1}) << "with the data block";
+  EXPECT_EQ(view.shared.SettingsDirty[4], 1) << "every flag, no change detection";
+  EXPECT_EQ(view.shared.ProfileDirty, 1);
+  EXPECT_EQ(blocks.Apply(false, Steps()), Result::kSentToHelper);
+  EXPECT_EQ(posted, (std::vector<int>{1, 0})) << "once";
+
+  // A reload drops a restore that did not get through, with the other
+  // unsaved edits.
+  view.failWaits = true;
+  MarkAllDirty(blocks.working());
+  blocks.Apply(true, Steps());
+  view.failWaits = false;
+  ASSERT_TRUE(blocks.TakeReadBack());
+  EXPECT_EQ(blocks.Apply(false, Steps()), Result::kSentToHelper);
+  EXPECT_EQ(posted.back(), 0);
 }
 
 TEST_F(OptionBlocksTest, ReadBackAndProfileChangeDropUnsavedEdits) {

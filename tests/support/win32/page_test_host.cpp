@@ -115,6 +115,15 @@ std::optional<std::u16string> PageTestHost::ChooseProgram(std::u16string_view pa
 
 bool PageTestHost::ConfirmRestore() {
   ++restoreRequests;
+  return NextRestoreAnswer();
+}
+
+bool PageTestHost::ConfirmSlotReset() {
+  ++slotResetRequests;
+  return NextRestoreAnswer();
+}
+
+bool PageTestHost::NextRestoreAnswer() {
   if (restoreAnswers.empty()) {
     return false;
   }

@@ -66,10 +66,14 @@ class PageTestHost final : public PageHost, public ProgramChooser, public Restor
   std::deque<std::optional<std::u16string>> programAnswers;
   std::vector<std::u16string> programRequests;
   std::vector<std::size_t> programMaxLengths;
-  // Answers of the restore confirmation (empty queue: cancelled).
+  // Answers of the restore confirmation, one per call of ConfirmRestore or
+  // ConfirmSlotReset (empty queue: cancelled), and how often each was asked.
   std::deque<bool> restoreAnswers;
   int restoreRequests = 0;
+  int slotResetRequests = 0;
   std::vector<std::wstring> openedWebPages;
+  // The keyboard hook the pages get; null: the process's real one.
+  win32::KeyHook* keyHook = nullptr;
 
   // Creates the page in the main window stand-in at `area` (client
   // coordinates of the main window) and shows it. The default area is the
@@ -100,13 +104,18 @@ class PageTestHost final : public PageHost, public ProgramChooser, public Restor
   const Clock& Time() const override { return clock; }
   HBITMAP ScrollBarPicture() const override { return scrollBar_.get(); }
   void OpenWebPage(std::wstring_view address) override;
+  win32::KeyHook& KeyHooks() override {
+    return keyHook != nullptr ? *keyHook : PageHost::KeyHooks();
+  }
 
   // --- ProgramChooser, RestoreConfirmation ---
   std::optional<std::u16string> ChooseProgram(std::u16string_view path,
                                               std::size_t maxLength) override;
   bool ConfirmRestore() override;
+  bool ConfirmSlotReset() override;
 
  private:
+  bool NextRestoreAnswer();
   class StandIn;
   std::unique_ptr<StandIn> main_;
   std::filesystem::path skinFolder_;

@@ -64,7 +64,17 @@ void RecordingPage::ShowTab(int shownTab) {
   tab = shownTab;
 }
 
-void RecordingPage::StopCapture() { log_.push_back(name_ + ".StopCapture"); }
+std::optional<AssignmentMessage> RecordingPage::StopCapture() {
+  log_.push_back(name_ + ".StopCapture");
+  return std::exchange(stopped, std::nullopt);
+}
+
+void RecordingPage::Applied() { log_.push_back(name_ + ".Applied"); }
+
+void RecordingPage::Discarded() {
+  // Before the pages go: the page's window is still there.
+  log_.push_back(name_ + (hwnd() != nullptr ? ".Discarded" : ".Discarded after its window"));
+}
 
 // --- OptionWindowTest ---
 
@@ -178,6 +188,15 @@ bool OptionWindowTest::Enabled(int key) {
 void OptionWindowTest::PostToMain(UINT message, WPARAM wParam, LPARAM lParam) {
   PostMessageW(Main(), message, wParam, lParam);
   Pump(30);
+  // A pump ends once its time is up, also with messages waiting (the pages
+  // built after the first paint take long on a busy machine): go on until
+  // the message, and whatever it posted in turn, has been handled.
+  PumpUntil(
+      [] {
+        MSG waiting{};
+        return PeekMessageW(&waiting, nullptr, 0, 0, PM_NOREMOVE) == FALSE;
+      },
+      5000);
 }
 
 namespace {

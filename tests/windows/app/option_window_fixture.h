@@ -78,7 +78,11 @@ class RecordingPage final : public OptionPage {
   void Refresh() override;
   void ShowRecord(int slot, const MacroKeyInfo& record) override;
   void ShowTab(int shownTab) override;
-  void StopCapture() override;
+  std::optional<AssignmentMessage> StopCapture() override;
+  void Applied() override;
+  void Discarded() override;
+  // What StopCapture hands to the main window (a recording's assignment).
+  std::optional<AssignmentMessage> stopped;
   std::optional<MacroKeyInfo> PreparedRecord() const override { return prepared; }
   std::optional<KeyCapture> CapturedKey() const override { return capture; }
 

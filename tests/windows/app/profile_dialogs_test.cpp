@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "option/app/win32/dlg_prog_sel.h"
@@ -144,6 +145,84 @@ TEST_F(OptionWindowTest, ExportWritesOnlyTheProfileKeysWithItsTraces) {
   EXPECT_EQ(LoadIniFile(target, ansi).GetString(u"Setting", u"ProFileName"), u"Not applied yet");
 }
 
+// The edit of the system's file dialog that takes the file's name: the
+// only visible edit in it (inside the name's combo box).
+HWND FileNameEdit(HWND dialog) {
+  HWND found = nullptr;
+  EnumChildWindows(
+      dialog,
+      [](HWND window, LPARAM data) -> BOOL {
+        wchar_t name[16] = {};
+        GetClassNameW(window, name, 16);
+        if (lstrcmpiW(name, L"Edit") != 0 || !IsWindowVisible(window)) return TRUE;
+        *reinterpret_cast<HWND*>(data) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+TEST_F(OptionWindowTest, TheSystemsSaveDialogAddsTheExtensionAndAsksBeforeOverwriting) {
+  environment_.fileDialogs = nullptr;  // the dialogs Option runs for the user
+  std::filesystem::create_directories(Folder() / "config");
+  ASSERT_TRUE(OpenWindow());
+  const auto mine = Folder() / "config" / "mine.gmp";
+  const win32::WindowsCodePage ansi;
+  const auto exportedName = [&] {
+    ProfileRecord profile{};
+    ReadProfileFile(profile, mine, ansi);
+    return std::u16string(FixedText(profile.ProFileName));
+  };
+  enum class Prompt { kNone, kReplace, kKeep };
+  int prompts = 0;
+  // The user types "mine" and presses Save; an overwrite prompt, if one
+  // comes, is answered Yes (replace) or No (and the save dialog is then
+  // cancelled).
+  const auto exportAs = [&](Prompt answer) {
+    bool typed = false;
+    OnNextDialog([&, answer](HWND dialog) {
+      const HWND edit = FileNameEdit(dialog);
+      if (edit == nullptr) {
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+        return;
+      }
+      SetWindowTextW(edit, L"mine");
+      typed = true;
+      if (answer != Prompt::kNone) {
+        testing::OnNextDialog(dialog, [&, answer](HWND prompt) {
+          ++prompts;
+          PostMessageW(prompt, WM_COMMAND, answer == Prompt::kReplace ? IDYES : IDNO, 0);
+          if (answer == Prompt::kKeep) {
+            OnNextDialog([](HWND again) { PostMessageW(again, WM_COMMAND, IDCANCEL, 0); });
+          }
+        });
+      }
+      PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+    });
+    Click(kKeyExport);
+    ASSERT_TRUE(typed) << "the name box of the save dialog";
+  };
+
+  SetFixedText(Working().Profiles[0].ProFileName, u"First");
+  exportAs(Prompt::kNone);
+  ASSERT_TRUE(std::filesystem::exists(mine)) << "\"mine\" is saved as mine.gmp";
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "config" / "mine"));
+  EXPECT_EQ(exportedName(), u"First");
+  EXPECT_EQ(prompts, 0) << "a new file needs no question";
+  EXPECT_EQ(LoadIniFile(Folder() / "config.ini", ansi).GetString(u"Profile1", u"FileName"),
+            u"mine");
+
+  SetFixedText(Working().Profiles[0].ProFileName, u"Second");
+  exportAs(Prompt::kKeep);
+  EXPECT_EQ(prompts, 1) << "overwriting asks";
+  EXPECT_EQ(exportedName(), u"First") << "No keeps the file";
+
+  exportAs(Prompt::kReplace);
+  EXPECT_EQ(prompts, 2);
+  EXPECT_EQ(exportedName(), u"Second") << "Yes replaces it";
+}
+
 TEST_F(OptionWindowTest, ImportReplacesTheCurrentProfileAndRefusesOtherFiles) {
   ASSERT_TRUE(OpenWindow());
   ProfileRecord source{};
@@ -201,7 +280,7 @@ TEST_F(OptionWindowTest, HelpersCloseEndsAnOpenDialogFirstThenTheWindow) {
   EXPECT_EQ(FixedText(Working().Profiles[0].ProFileName), u"Profile");
 }
 
-TEST_F(OptionWindowTest, AReloadWhileADialogIsOpenDropsTheDialogsAnswer) {
+TEST_F(OptionWindowTest, AReloadWhileADialogIsOpenDropsAnAnswerAboutTheProfileShown) {
   SettingsBlock published{};
   InitBlock(published);
   ResetAllDefaults(published);
@@ -222,7 +301,7 @@ TEST_F(OptionWindowTest, AReloadWhileADialogIsOpenDropsTheDialogsAnswer) {
   }
   EXPECT_EQ(CaptionOf(kKeyProfile), L"Profile 4/5");
 
-  // The dialogs pages open answer nothing after a reload either.
+  // The dialogs pages open for a slot answer nothing after a reload either.
   std::optional<std::u16string> chosen = u"unset";
   OnNextDialog([&](HWND dialog) {
     SendMessageW(Main(), kMsgReadBackDone, 0, 0);
@@ -230,13 +309,17 @@ TEST_F(OptionWindowTest, AReloadWhileADialogIsOpenDropsTheDialogsAnswer) {
   });
   chosen = Window().Programs().ChooseProgram(u"C:\\a.exe", 259);
   EXPECT_FALSE(chosen.has_value());
-  bool confirmed = true;
-  OnNextDialog([&](HWND dialog) {
-    SendMessageW(Main(), kMsgProfileChanged, 0, 0);
-    ClickButton(DialogControl(dialog, u"Restore.ini", 1));
-  });
-  confirmed = Window().Restore().ConfirmRestore();
-  EXPECT_FALSE(confirmed);
+  const auto confirmDuringReload = [&](const std::function<bool()>& confirm) {
+    OnNextDialog([&](HWND dialog) {
+      SendMessageW(Main(), kMsgProfileChanged, 0, 0);
+      ClickButton(DialogControl(dialog, u"Restore.ini", 1));
+    });
+    return confirm();
+  };
+  EXPECT_FALSE(confirmDuringReload([&] { return Window().Restore().ConfirmSlotReset(); }))
+      << "the slot confirmed belonged to the profile shown before";
+  // The restore of every profile concerns none of them: it stands.
+  EXPECT_TRUE(confirmDuringReload([&] { return Window().Restore().ConfirmRestore(); }));
 }
 
 }  // namespace

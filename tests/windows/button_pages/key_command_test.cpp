@@ -146,7 +146,8 @@ TEST_F(KeyCommandTest, AnotherProgramInFrontEndsTheCapture) {
 TEST_F(KeyCommandTest, TheRestoreButtonAsksFirst) {
   host.restoreAnswers = {false, true};
   ClickControl(page.RestoreButton().hwnd());
-  EXPECT_EQ(host.restoreRequests, 1);
+  EXPECT_EQ(host.slotResetRequests, 1) << "the confirmation of this slot's reset";
+  EXPECT_EQ(host.restoreRequests, 0);
   EXPECT_TRUE(host.Requests(kMsgAssignment).empty()) << "not confirmed";
   ClickControl(page.RestoreButton().hwnd());
   const auto requests = host.Requests(kMsgAssignment);
@@ -157,7 +158,7 @@ TEST_F(KeyCommandTest, TheRestoreButtonAsksFirst) {
 
 TEST_F(KeyCommandTest, EnterEscapeAndSpaceNeverPressAButton) {
   ClickControl(page.RestoreButton().hwnd());  // the restore button has the focus now
-  host.restoreRequests = 0;
+  host.slotResetRequests = 0;
   SetFocus(page.CaptureButton().hwnd());
   for (const WPARAM key : {WPARAM{VK_SPACE}, WPARAM{VK_RETURN}, WPARAM{VK_ESCAPE}}) {
     testing::PostKeyMessage(page.CaptureButton().hwnd(), WM_KEYDOWN, key);
@@ -165,7 +166,7 @@ TEST_F(KeyCommandTest, EnterEscapeAndSpaceNeverPressAButton) {
   }
   EXPECT_FALSE(page.Capturing());
   EXPECT_EQ(page.CaptureButton().Checked, 0);
-  EXPECT_EQ(host.restoreRequests, 0);
+  EXPECT_EQ(host.slotResetRequests, 0);
 }
 
 TEST(KeyCommandPage, HandsOutNoKeyBeforeASlotIsShown) {

@@ -90,8 +90,10 @@ class MacroManagerTest : public ::testing::Test {
     host.Pump(30);
   }
   void SelectEventLine(int line) { ClickListLine(page.EventList().hwnd(), line); }
+  // A key event as the hook delivers it, handled before this returns (on a
+  // busy machine a short pump may end before a posted one is handled).
   void Hook(WPARAM vk, LPARAM flags) {
-    PostMessageW(page.hwnd(), kMsgKeyHookEvent, vk, flags);
+    SendMessageW(page.hwnd(), kMsgKeyHookEvent, vk, flags);
     host.Pump(20);
   }
 
@@ -226,12 +228,15 @@ TEST_F(MacroManagerTest, LeavingThePageStopsTheRecordingAndKeepsWhatWasRecorded)
   host.ClearRequests();
   ClickControl(page.RecordButton().hwnd());
   testing::TypeKeys({'C'});
-  page.StopCapture();
+  const std::optional<app::AssignmentMessage> stored = page.StopCapture();
   EXPECT_FALSE(page.Editor().Recording());
   EXPECT_FALSE(win32::KeyHookInstalled());
   EXPECT_EQ(Entry(index).EventCount, 2);
+  EXPECT_EQ(stored, (app::AssignmentMessage{5, index}))
+      << "the main window assigns the macro itself, before it shows anything else";
   host.Pump(30);
-  EXPECT_EQ(Assignments(), (std::vector<LPARAM>{index}));
+  EXPECT_TRUE(Assignments().empty()) << "so nothing is posted for it to handle later";
+  EXPECT_EQ(page.StopCapture(), std::nullopt) << "nothing more to store";
 }
 
 TEST_F(MacroManagerTest, AnotherProgramInFrontEndsTheRecording) {
@@ -250,6 +255,44 @@ TEST_F(MacroManagerTest, AnotherProgramInFrontEndsTheRecording) {
 //   0 A  1 "10 ms"  2 A  3 B  4 "20 ms"  5 B
 std::vector<MacroEvent> FourEvents() {
   return {{0x04, kPress, 10}, {0x04, kRelease, 0}, {0x05, kPress, 20}, {0x05, kRelease, 0}};
+}
+
+// Windows refuses the keyboard hook (rare, but it happens).
+class RefusingHook final : public win32::KeyHook {
+ public:
+  bool Install(HWND) override {
+    ++attempts;
+    return false;
+  }
+  void Remove() override { ++removals; }
+  int attempts = 0;
+  int removals = 0;
+};
+
+TEST_F(MacroManagerTest, WithoutItsHookNoRecordingStartsAndTheMacroKeepsItsEvents) {
+  const int index = AddMacro(u"kept", FourEvents());
+  const std::vector<Line> shown = Lines();
+  host.ClearRequests();
+  RefusingHook refusing;
+  host.keyHook = &refusing;
+  for (int press = 1; press <= 2; ++press) {
+    ClickControl(page.RecordButton().hwnd());
+    EXPECT_EQ(refusing.attempts, press);
+    EXPECT_FALSE(page.Editor().Recording()) << press;
+    EXPECT_EQ(page.RecordButton().Text, host.Text(kTextMacroRecord)) << press;
+    EXPECT_EQ(page.RecordButton().Checked, 0) << press;
+    EXPECT_TRUE(IsWindowEnabled(page.MacroList().hwnd())) << press;
+    EXPECT_EQ(Lines(), shown) << press << ": the macro's events are shown as they are";
+    Hook('C', 0);
+  }
+  EXPECT_EQ(page.StopCapture(), std::nullopt) << "no recording to store";
+  host.Pump(30);
+  const MacroLibraryEntry& entry = Entry(index);
+  ASSERT_EQ(entry.EventCount, 4) << "the entry is untouched";
+  EXPECT_EQ(entry.Events[0].Delay, 10);
+  EXPECT_EQ(entry.Events[2].Key, 0x05);
+  EXPECT_TRUE(Assignments().empty()) << "nothing was recorded, so nothing is assigned";
+  EXPECT_EQ(refusing.removals, 0) << "no hook to remove";
 }
 
 TEST_F(MacroManagerTest, CommandsActOnTheSelectedLine) {
