@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <map>
 #include <string>
 
 #include "framework/text.h"
@@ -89,8 +91,24 @@ TEST_F(OptionWindowTest, OpensOnTheStartPageWithTheCurrentProfilesCaption) {
   EXPECT_EQ(content.top, kContentArea.top);
 }
 
+// Every file of the configuration folder and its bytes.
+std::map<std::filesystem::path, std::string> FilesIn(const std::filesystem::path& folder) {
+  std::map<std::filesystem::path, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file() || entry.path().filename() == "sequence.dat") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path()] = std::string((std::istreambuf_iterator<char>(in)), {});
+  }
+  return files;
+}
+
 TEST_F(OptionWindowTest, ProfileArrowsStopAtTheEndsAndChangeOnlyTheWorkingCopy) {
   ASSERT_TRUE(OpenWindow());
+  Click(kKeyApply);  // the configuration files exist
+  const auto before = FilesIn(Folder());
+  ASSERT_TRUE(before.count(Folder() / "config.ini"));
+  ASSERT_TRUE(before.count(Folder() / "config" / "Default4.gmp"));
+  Click(kKeyColour0 + 3);
   for (int press = 0; press < 5; ++press) Click(kKeyNext);
   EXPECT_EQ(Working().CurrentProfile, 4);
   EXPECT_EQ(CaptionOf(kKeyProfile), L"Profile 5/5");
@@ -100,10 +118,41 @@ TEST_F(OptionWindowTest, ProfileArrowsStopAtTheEndsAndChangeOnlyTheWorkingCopy) 
   EXPECT_EQ(CaptionOf(kKeyProfile), L"Profile 4/5");
   EXPECT_TRUE(Enabled(kKeyNext));
 
+  Working().Profiles[4].CpiStep = 3;
   Click(kKeyCancel);
   EXPECT_EQ(Window().hwnd(), nullptr) << "Cancel closes";
-  EXPECT_FALSE(std::filesystem::exists(Folder() / "config.ini")) << "and saves nothing";
-  EXPECT_FALSE(std::filesystem::exists(Folder() / "config" / "Default0.gmp"));
+  const auto after = FilesIn(Folder());
+  EXPECT_EQ(after.size(), before.size()) << "and saves nothing";
+  for (const auto& [file, bytes] : before) {
+    EXPECT_TRUE(after.count(file) && after.at(file) == bytes) << file << " changed";
+  }
+}
+
+TEST_F(OptionWindowTest, EnterAndEscapeAreNeitherOkNorCancel) {
+  StartHelper(Defaults());
+  ASSERT_TRUE(OpenWindow());
+  Click(kKeyColour0 + 3);
+  SetForegroundWindow(Main());
+  // The keys as a keyboard gives them, to the window and to its OK and
+  // Cancel buttons in turn.
+  for (const HWND focus :
+       {Main(), Window().Control(kKeyOk)->hwnd(), Window().Control(kKeyCancel)->hwnd()}) {
+    SetFocus(focus);
+    for (const WORD key : {WORD{VK_RETURN}, WORD{VK_ESCAPE}}) {
+      INPUT input[2] = {};
+      for (INPUT& event : input) {
+        event.type = INPUT_KEYBOARD;
+        event.ki.wVk = key;
+      }
+      input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+      ASSERT_EQ(SendInput(2, input, sizeof(INPUT)), 2u);
+      Pump(150);
+      ASSERT_NE(Window().hwnd(), nullptr) << "neither key closes the window";
+    }
+  }
+  EXPECT_TRUE(helper_->Of(kMsgApplySettings).empty()) << "nor applies";
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "config.ini"));
+  EXPECT_EQ(Working().Profiles[0].ColorOptions1, 2) << "the edit is still there";
 }
 
 TEST_F(OptionWindowTest, LightingAndColourButtonsWriteTheProfileAndHighlightOneButton) {
