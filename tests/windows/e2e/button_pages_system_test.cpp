@@ -10,34 +10,16 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "option/buttons/macro_library_file.h"
-#include "option/buttons/win32/app_data_folder.h"
-#include "option/skin/skin_files.h"
-#include "option_run.h"
+#include "option_pages.h"
 #include "recording_window.h"
-#include "settings/coordination.h"
 #include "settings/fixed_text.h"
-#include "settings/ini_file.h"
-#include "settings/win32/wide.h"
-#include "settings/win32/windows_code_page.h"
-#include "system_run.h"
 
 namespace mouse::testing {
 namespace {
-
-constexpr DWORD kReadBackMs = 40000;
-constexpr DWORD kApplyMs = 20000;
-
-// Where the main window puts its pages (client coordinates).
-constexpr POINT kMainArea{0, 0};
-constexpr POINT kLeftColumn{21, 379};
-constexpr POINT kPicture{165, 63};
-constexpr POINT kContent{209, 372};
 
 // --- Keys that reach the hooks of the whole desktop ----------------------
 
@@ -50,192 +32,7 @@ LRESULT CALLBACK CountingHook(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-// Presses and releases keys from another thread, as a keyboard does, while
-// this thread (which holds a hook) keeps handling messages.
-void SendKeys(const std::vector<std::pair<WORD, bool>>& events) {
-  std::atomic<bool> sent{false};
-  std::thread sender([&] {
-    for (const auto& [vk, release] : events) {
-      INPUT input{};
-      input.type = INPUT_KEYBOARD;
-      input.ki.wVk = vk;
-      input.ki.dwFlags = release ? KEYEVENTF_KEYUP : 0;
-      SendInput(1, &input, sizeof(INPUT));
-      Sleep(30);
-    }
-    sent = true;
-  });
-  while (!sent) PumpMessages(10);
-  sender.join();
-  PumpMessages(300);
-}
-
-void TypeKeys(std::initializer_list<WORD> keys) {
-  std::vector<std::pair<WORD, bool>> events;
-  for (WORD key : keys) {
-    events.emplace_back(key, false);
-    events.emplace_back(key, true);
-  }
-  SendKeys(events);
-}
-
-// --- Option's pages as a user clicks them -------------------------------
-
-// Option.exe (OptionRun) and the controls of its pages, found at the
-// rectangles of the pages' ini files.
-class OptionPages {
- public:
-  OptionPages(OptionRun& option, const std::filesystem::path& folder)
-      : option_(option), skins_(folder / "Skins") {}
-
-  // The centre of the control at `key` of `ini` on a window whose client
-  // area starts at `origin` on the screen, the page sitting at `area`.
-  POINT PointOf(POINT origin, POINT area, const wchar_t* ini, int key) const {
-    const std::string digits = std::to_string(key);
-    const skin::SkinItem item =
-        skin::ReadSkinItem(LoadIniFile(skins_ / ini, win32::WindowsCodePage()),
-                           std::u16string(digits.begin(), digits.end()));
-    return {origin.x + area.x + (item.rect.left + item.rect.right) / 2,
-            origin.y + area.y + (item.rect.top + item.rect.bottom) / 2};
-  }
-  void Click(POINT area, const wchar_t* ini, int key) {
-    ClickAt(PointOf(option_.ScreenPoint(0, 0), area, ini, key));
-  }
-  // A click on Option's window (or on `front`, one of its dialogs) once it
-  // is the one under the point; handled before this returns.
-  void ClickAt(POINT screen, HWND front = nullptr) {
-    SetForegroundWindow(front != nullptr ? front : option_.Window());
-    ASSERT_TRUE(PumpUntil([&] { return option_.Owns(WindowFromPoint(screen)); }, 5000));
-    ClickScreen(screen);
-    PumpMessages(400);
-    if (const HANDLE process = ProcessHandle()) {
-      WaitForInputIdle(process, 5000);
-      CloseHandle(process);
-    }
-  }
-  // Entry `index` of the list with control id `id` whose frame is `rect`
-  // (left, top, right, bottom) on the content page: lines are 18 pixels
-  // high inside a one-pixel frame, counted from the list's first shown line.
-  void ClickLine(int id, RECT rect, int index) {
-    const int line = index - static_cast<int>(SendMessageW(List(id), LB_GETTOPINDEX, 0, 0));
-    ClickAt(option_.ScreenPoint(kContent.x + (rect.left + rect.right) / 2 - 10,
-                                kContent.y + rect.top + 1 + 18 * line + 9));
-  }
-  // The shown list box with control id `id`.
-  HWND List(int id) const {
-    struct Search {
-      int id;
-      HWND found;
-    } search{id, nullptr};
-    EnumChildWindows(
-        option_.Window(),
-        [](HWND window, LPARAM data) -> BOOL {
-          auto* s = reinterpret_cast<Search*>(data);
-          wchar_t name[16] = {};
-          GetClassNameW(window, name, 16);
-          if (lstrcmpiW(name, L"ListBox") == 0 && GetDlgCtrlID(window) == s->id &&
-              IsWindowVisible(window)) {
-            s->found = window;
-            return FALSE;
-          }
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-  }
-  // Apply, then wait until Option no longer holds the mouse (its wait for
-  // Helper has ended).
-  bool Apply() {
-    Click(kMainArea, L"skin_main.ini", 4);
-    return option_.WaitForApplyToEnd(kApplyMs);
-  }
-
- private:
-  HANDLE ProcessHandle() const {
-    DWORD process = 0;
-    GetWindowThreadProcessId(option_.Window(), &process);
-    return OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, process);
-  }
-
-  OptionRun& option_;
-  std::filesystem::path skins_;
-};
-
-// --- The mouse's memory ------------------------------------------------------
-
-std::vector<int> Bytes(const std::string& line) {
-  std::vector<int> bytes;
-  std::istringstream in(line);
-  std::string pair;
-  while (in >> pair) bytes.push_back(std::stoi(pair, nullptr, 16));
-  return bytes;
-}
-
-// The dump line of a report: id, profile (byte 2) and, for macros, the button.
-std::vector<int> ReportOf(SystemRun& system, int id, int profile, int button = -1) {
-  for (const std::string& line : system.MouseDump()) {
-    const std::vector<int> bytes = Bytes(line);
-    if (bytes.size() > 3 && bytes[0] == id && bytes[2] == profile &&
-        (button < 0 || bytes[3] == button)) {
-      return bytes;
-    }
-  }
-  return {};
-}
-
-struct Triple {
-  int code, modifiers, usage;
-  bool operator==(const Triple&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, const Triple& t) {
-  return out << t.code << "/" << t.modifiers << "/" << t.usage;
-}
-
-Triple ButtonOf(SystemRun& system, int profile, int slot) {
-  const std::vector<int> map = ReportOf(system, 0x07, profile);
-  if (map.size() < 50) return {-1, -1, -1};
-  const std::size_t at = 3 + 3 * static_cast<std::size_t>(slot);
-  return {map[at], map[at + 1], map[at + 2]};
-}
-
-// Keeps the user's macro library aside while the test runs Option.
-class LibraryAside {
- public:
-  LibraryAside() : file_(win32::UserMacroLibraryFile()) {
-    if (!file_.empty() && std::filesystem::exists(file_)) {
-      std::filesystem::rename(file_, Kept());
-      kept_ = true;
-    }
-  }
-  ~LibraryAside() {
-    std::error_code ignored;
-    std::filesystem::remove(file_, ignored);
-    if (kept_) std::filesystem::rename(Kept(), file_, ignored);
-  }
-  const std::filesystem::path& File() const { return file_; }
-
- private:
-  std::filesystem::path Kept() const { return file_.wstring() + L".kept"; }
-  std::filesystem::path file_;
-  bool kept_ = false;
-};
-
-TEST(ButtonPagesSystem, ShortcutsCaptureMacroAndProgramChosenInOptionReachTheMouse) {
-  LibraryAside library;
-  ASSERT_FALSE(library.File().empty());
-  SystemRun system;
-  ASSERT_TRUE(system.Mouse().Start());
-  {
-    // Option's place while Helper reads the mouse back, so Option starts on
-    // what the mouse holds.
-    RecordingWindow standIn(L"OptionStandIn", win32::WidePtr(kOptionWindowTitle), WS_POPUP, 0, 0, 1,
-                            1);
-    ASSERT_TRUE(system.StartHelper());
-    ASSERT_TRUE(PumpUntil([&] { return !standIn.Of(kMsgReadBackDone).empty(); }, kReadBackMs));
-  }
-  const int profile = system.SharedBlock().CurrentProfile;
-  ASSERT_GE(profile, 0);
-  ASSERT_LT(profile, kProfileCount);
+TEST_F(ButtonPagesSystemTest, ShortcutsCaptureMacroAndProgramChosenInOptionReachTheMouse) {
   const auto tool = system.Folder() / "tool.exe";
   wchar_t self[MAX_PATH];
   GetModuleFileNameW(nullptr, self, MAX_PATH);
