@@ -19,13 +19,24 @@ bool HelperMapping::Take(SettingsBlock& block) {
   block = *taken;
   lastSeen_ = std::move(taken);
   foreignSince_.reset();
+  ++takesNotMerged_;
   return true;
+}
+
+void HelperMapping::Merged() {
+  std::lock_guard lock(mutex_);
+  if (takesNotMerged_ > 0) {
+    --takesNotMerged_;
+  }
 }
 
 HelperMapping::Published HelperMapping::Publish(const SettingsBlock& block) {
   std::lock_guard lock(mutex_);
   if (view_ == nullptr) {
     return Published::Skipped;
+  }
+  if (takesNotMerged_ > 0) {
+    return Published::OtherWriterWaiting;
   }
   const auto now = std::chrono::steady_clock::now();
   bool otherWriter = false;

@@ -6,11 +6,14 @@
 // user's changes. So Helper remembers what the shared block held after its
 // own last copy in either direction, and a publish finds out, under the
 // block mutex, whether someone else has written the shared block since: it
-// then leaves it alone (Helper's own news reaches the shared block with the
-// next publish, after the take). A block that nobody asks Helper to take
-// (a program that writes the shared block and posts nothing, or an apply
-// whose take failed) is left alone only for `patience`, so Helper's news is
-// never kept out for good. Both of Helper's threads use one HelperMapping.
+// then leaves it alone (Helper's own news reaches the shared block with a
+// later publish, after the take). A taken block counts as waiting too until
+// Helper's block holds what it brought (Merged): a publish in between would
+// take the user's changes out of the shared block again. A block that nobody
+// asks Helper to take (a program that writes the shared block and posts
+// nothing) is left alone only for `patience`, so Helper's news is never kept
+// out for good (SharedBlockSync tries a publish again until it has run).
+// Both of Helper's threads use one HelperMapping.
 #pragma once
 
 #include <chrono>
@@ -29,13 +32,19 @@ class HelperMapping {
   explicit HelperMapping(SharedBlockView* view,
                          std::chrono::milliseconds patience = std::chrono::seconds(10));
 
+  bool HasView() const { return view_ != nullptr; }
+
   // Shared block -> `block`; false when the copy was skipped (no shared
-  // block, or the block mutex did not come free in time).
+  // block, or the block mutex did not come free in time). Publishes wait
+  // from a successful take until Merged.
   bool Take(SettingsBlock& block);
+  // Helper's block holds what the oldest unmerged take brought (or that
+  // block was not used).
+  void Merged();
 
   enum class Published {
     Done,
-    OtherWriterWaiting,  // another program wrote it since: left as it is
+    OtherWriterWaiting,  // another program's block waits to be taken or merged: left as it is
     Skipped              // no shared block, or the mutex did not come free
   };
   Published Publish(const SettingsBlock& block);
@@ -49,6 +58,8 @@ class HelperMapping {
   // What the shared block held after Helper's last copy; nothing before the
   // first one.
   std::unique_ptr<SettingsBlock> lastSeen_;
+  // Takes whose block Helper's block does not hold yet.
+  int takesNotMerged_ = 0;
 };
 
 }  // namespace mouse

@@ -16,7 +16,7 @@ void HelperTaskHost::SaveConfiguration(const SettingsBlock& block) {
 }
 
 bool HelperTaskHost::PublishBlock(const SettingsBlock& block) {
-  return mapping_.Publish(block) != HelperMapping::Published::OtherWriterWaiting;
+  return sync_.PublishNow(block) != HelperMapping::Published::OtherWriterWaiting;
 }
 
 void HelperTaskHost::WriteFirmwareVersion(int version) {
@@ -24,7 +24,10 @@ void HelperTaskHost::WriteFirmwareVersion(int version) {
 }
 
 bool HelperTaskHost::PostToOption(unsigned message) {
-  return framework::PostToWindowByTitle(WidePtr(kOptionWindowTitle), message);
+  if (message == kMsgApplyDone) {
+    return framework::PostToWindowByTitle(WidePtr(kOptionWindowTitle), message);
+  }
+  return sync_.Announce(message);
 }
 
 void HelperTaskHost::ShowProfileOnDisplay(int profile) {

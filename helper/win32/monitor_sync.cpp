@@ -13,12 +13,12 @@
 namespace mouse::win32 {
 
 void CMonitorWnd::TakeLater(UINT request, WPARAM wParam) {
-  jobs_->Post([this, request, wParam] {
-    auto block = std::make_unique<SettingsBlock>();
-    const bool copied = mapping_->Take(*block);
+  // Waits for the block mutex as long as another program holds it: the
+  // request is carried out once the block is free, never dropped.
+  sync_->TakeLater([this, request, wParam](std::unique_ptr<SettingsBlock> block) {
     {
       std::lock_guard lock(takenMutex_);
-      taken_.push_back({request, wParam, copied, std::move(block)});
+      taken_.push_back({request, wParam, std::move(block)});
     }
     Post(kMsgSharedBlockTaken);
   });
@@ -36,37 +36,31 @@ void CMonitorWnd::OnSharedBlockTaken() {
   }
   // The shared block may come from any program: only a valid one is used.
   const SettingsBlock* block =
-      taken.copied && IsValidSharedBlock(*taken.block) ? taken.block.get() : nullptr;
+      taken.block && IsValidSharedBlock(*taken.block) ? taken.block.get() : nullptr;
   if (taken.request == kMsgApplySettings) {
-    ContinueApply(taken.wParam, block, taken.copied);
+    ContinueApply(taken.wParam, block);
   } else {
     ContinueCopy(taken.request == kMsgCopyAndApplyPointer, block);
   }
+  if (taken.block) {
+    // Helper's block now holds what the take brought: publishes may go on.
+    sync_->TakeMerged();
+  }
 }
 
-void CMonitorWnd::PublishLater() {
-  // The block as it is when the job runs: publishes queued behind a take
-  // carry what the take brought.
-  jobs_->Post([this] { mapping_->Publish(*block_.Snapshot()); });
-}
+void CMonitorWnd::PublishLater() { sync_->PublishLater(); }
 
 void CMonitorWnd::PostToOptionLater(UINT message) {
-  // After the publishes queued before it, so Option finds the block they
+  // After the publishes asked for before it, so Option finds the block they
   // carry when it looks.
-  jobs_->Post([message] { framework::PostToWindowByTitle(WidePtr(kOptionWindowTitle), message); });
+  sync_->AnnounceLater(message);
 }
 
 void CMonitorWnd::OnApplyAllSetting(WPARAM restoredDefaults) {
   TakeLater(kMsgApplySettings, restoredDefaults);
 }
 
-void CMonitorWnd::ContinueApply(WPARAM restoredDefaults, const SettingsBlock* taken, bool copied) {
-  if (!copied) {
-    // Another program held the block mutex too long: nothing is applied,
-    // as when the copy is skipped, and Option still hears that the apply
-    // is over.
-    framework::DebugPrint(L"OnApplyAllSetting: the shared block stayed locked, nothing applied\n");
-  }
+void CMonitorWnd::ContinueApply(WPARAM restoredDefaults, const SettingsBlock* taken) {
   if (taken != nullptr) {
     const bool send = state_.connectionState == kConnected;
     block_.TakeApply(*taken, send);

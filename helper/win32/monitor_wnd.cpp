@@ -110,11 +110,16 @@ bool CMonitorWnd::OnCreate(const CREATESTRUCTW&) {
   shared_->SetWaitLimit(kBlockWaitLimitMs);
   mapping_ = std::make_unique<HelperMapping>(shared_->HasView() ? shared_.get() : nullptr);
   jobs_ = std::make_unique<JobQueue>();
+  sync_ = std::make_unique<SharedBlockSync>(
+      *mapping_, *jobs_, [this] { return block_.Snapshot(); },
+      [](unsigned message) {
+        return framework::PostToWindowByTitle(WidePtr(kOptionWindowTitle), message);
+      });
   PublishLater();
 
   workerLink_ = std::make_unique<DeviceLink>(*hid_, clock_, state_.abortFlag, ansi_, &Log());
   windowLink_ = std::make_unique<DeviceLink>(*hid_, clock_, state_.abortFlag, ansi_, &Log());
-  taskHost_ = std::make_unique<HelperTaskHost>(*files_, *mapping_, displayShowsProfile_);
+  taskHost_ = std::make_unique<HelperTaskHost>(*files_, *sync_, displayShowsProfile_);
   tasks_ = std::make_unique<DeviceTasks>(*workerLink_, block_, *taskHost_, &Log());
   worker_ = std::make_unique<DeviceWorker>(
       state_, [this](int task, int parameter) { tasks_->Run(task, parameter); });

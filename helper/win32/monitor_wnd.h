@@ -26,6 +26,7 @@
 #include "helper/job_queue.h"
 #include "helper/notice_effects.h"
 #include "helper/notice_handling.h"
+#include "helper/shared_block_sync.h"
 #include "helper/win32/helper_task_host.h"
 #include "helper/win32/tray_icon.h"
 #include "settings/configuration.h"
@@ -72,7 +73,7 @@ class CMonitorWnd final : public framework::Window {
   void OnCopyRequest(bool applyPointer);
   void TakeLater(UINT request, WPARAM wParam);
   void OnSharedBlockTaken();
-  void ContinueApply(WPARAM restoredDefaults, const SettingsBlock* taken, bool copied);
+  void ContinueApply(WPARAM restoredDefaults, const SettingsBlock* taken);
   void ContinueCopy(bool applyPointer, const SettingsBlock* taken);
   void PublishLater();
   void PostToOptionLater(UINT message);
@@ -113,13 +114,14 @@ class CMonitorWnd final : public framework::Window {
   std::atomic<bool> displayShowsProfile_{false};
   std::unique_ptr<SharedBlock> shared_;
   std::unique_ptr<HelperMapping> mapping_;
+  std::unique_ptr<SharedBlockSync> sync_;
+  // Destroyed (stopped) before what its jobs use.
   std::unique_ptr<JobQueue> jobs_;
   // Blocks taken from the shared block by jobs_, for the window thread.
   struct TakenBlock {
     UINT request;  // the message that asked for the take
     WPARAM wParam;
-    bool copied;
-    std::unique_ptr<SettingsBlock> block;
+    std::unique_ptr<SettingsBlock> block;  // none: there is no shared block
   };
   std::mutex takenMutex_;
   std::deque<TakenBlock> taken_;
@@ -146,8 +148,10 @@ inline constexpr UINT_PTR kSessionRetryTimer = 504;
 
 // A copy from the shared block, taken by the job thread, is ready.
 inline constexpr UINT kMsgSharedBlockTaken = WM_APP + 1;
-// How long a copy waits for the block mutex, which another program may hold.
-inline constexpr DWORD kBlockWaitLimitMs = 5000;
+// How long one wait for the block mutex lasts. Another program may hold it
+// for longer: a take then waits again, a publish is tried again later; so
+// the job thread notices soon enough when Helper ends.
+inline constexpr DWORD kBlockWaitLimitMs = 500;
 
 inline constexpr UINT kProfileWatchPeriodMs = 2000;
 inline constexpr UINT kReadBackDelayMs = 200;

@@ -5,72 +5,48 @@
 #include <chrono>
 #include <memory>
 
-#include "settings/fixed_text.h"
+#include "fake_shared_view.h"
 
 namespace mouse {
 namespace {
 
-// The shared block as both programs see it.
-class FakeView final : public SharedBlockView {
- public:
-  FakeView() {
-    InitBlock(*shared);
-    ResetAllDefaults(*shared);
-  }
-  bool CopyOut(SettingsBlock& block) override {
-    if (locked) return false;
-    block = *shared;
-    return true;
-  }
-  bool CopyIn(const SettingsBlock& block) override {
-    if (locked) return false;
-    *shared = block;
-    return true;
-  }
-  std::unique_ptr<SettingsBlock> shared = std::make_unique<SettingsBlock>();
-  bool locked = false;  // another program holds the block mutex
-};
-
-std::unique_ptr<SettingsBlock> Named(std::u16string_view name) {
-  auto block = std::make_unique<SettingsBlock>();
-  InitBlock(*block);
-  ResetAllDefaults(*block);
-  SetFixedText(block->Profiles[0].ProFileName, name);
-  return block;
-}
-
-std::u16string NameIn(const SettingsBlock& block) {
-  return std::u16string(FixedText(block.Profiles[0].ProFileName));
-}
+using testing::FakeSharedView;
+using testing::Named;
+using testing::NameIn;
 
 TEST(HelperMapping, NeverPublishesOverABlockAnotherProgramPutThere) {
-  FakeView view;
+  FakeSharedView view;
   HelperMapping mapping(&view);
   EXPECT_EQ(mapping.Publish(*Named(u"Helper 1")), HelperMapping::Published::Done);
 
   // Option copies its block in; its apply is on the way.
   view.CopyIn(*Named(u"Option"));
   EXPECT_EQ(mapping.Publish(*Named(u"Helper 2")), HelperMapping::Published::OtherWriterWaiting);
-  EXPECT_EQ(NameIn(*view.shared), u"Option") << "the user's changes wait to be taken";
+  EXPECT_EQ(view.Name(), u"Option") << "the user's changes wait to be taken";
 
   auto taken = std::make_unique<SettingsBlock>();
   ASSERT_TRUE(mapping.Take(*taken));
   EXPECT_EQ(NameIn(*taken), u"Option");
-  EXPECT_EQ(mapping.Publish(*Named(u"Helper 3")), HelperMapping::Published::Done);
-  EXPECT_EQ(NameIn(*view.shared), u"Helper 3");
+  // Until Helper's block holds what the take brought, publishing it would
+  // take the user's changes out of the shared block again.
+  EXPECT_EQ(mapping.Publish(*Named(u"Helper 3")), HelperMapping::Published::OtherWriterWaiting);
+  EXPECT_EQ(view.Name(), u"Option");
+  mapping.Merged();
+  EXPECT_EQ(mapping.Publish(*Named(u"Helper 4")), HelperMapping::Published::Done);
+  EXPECT_EQ(view.Name(), u"Helper 4");
 }
 
 TEST(HelperMapping, ABlockNobodyAsksHelperToTakeIsPublishedOverInTheEnd) {
-  FakeView view;
+  FakeSharedView view;
   HelperMapping mapping(&view, std::chrono::milliseconds(0));
   EXPECT_EQ(mapping.Publish(*Named(u"Helper 1")), HelperMapping::Published::Done);
   view.CopyIn(*Named(u"stray writer"));
   EXPECT_EQ(mapping.Publish(*Named(u"Helper 2")), HelperMapping::Published::Done);
-  EXPECT_EQ(NameIn(*view.shared), u"Helper 2");
+  EXPECT_EQ(view.Name(), u"Helper 2");
 }
 
 TEST(HelperMapping, ACopyThatCannotHappenIsSkipped) {
-  FakeView view;
+  FakeSharedView view;
   HelperMapping mapping(&view);
   view.locked = true;
   auto block = Named(u"kept");

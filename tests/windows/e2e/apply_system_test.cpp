@@ -9,6 +9,7 @@
 
 #include "settings/coordination.h"
 #include "settings/fixed_text.h"
+#include "settings/win32/program_folder_win.h"
 #include "settings/win32/shared_block.h"
 #include "settings/win32/wide.h"
 #include "system_run.h"
@@ -103,6 +104,16 @@ class MutexHolder {
   PROCESS_INFORMATION process_{};
 };
 
+// The system's double-click time as a program started now sees it (the
+// first line of pointer_state's report, "double-click <ms>").
+std::string SystemDoubleClickTime() {
+  const auto lines = vmouse::testing::Lines(
+      vmouse::testing::RunProgram(win32::ProgramFolder() / "pointer_state.exe", L"").Output);
+  const std::string prefix = "double-click ";
+  return !lines.empty() && lines.front().rfind(prefix, 0) == 0 ? lines.front().substr(prefix.size())
+                                                               : std::string();
+}
+
 bool MutexHeldElsewhere() {
   HANDLE mutex = OpenMutexW(SYNCHRONIZE, FALSE, win32::WidePtr(kBlockMutex));
   if (mutex == nullptr) {
@@ -116,7 +127,7 @@ bool MutexHeldElsewhere() {
   return result == WAIT_TIMEOUT;
 }
 
-TEST(ApplySystem, AnotherProgramHoldingTheBlockMutexDoesNotFreezeHelper) {
+TEST(ApplySystem, AnApplyWaitsForAnotherProgramsHoldOnTheBlockMutexWithoutFreezingHelper) {
   SystemRun system;  // no mouse: the apply only takes the block and the pointer settings
   system.Option();
   ASSERT_TRUE(system.StartHelper());
@@ -126,11 +137,11 @@ TEST(ApplySystem, AnotherProgramHoldingTheBlockMutexDoesNotFreezeHelper) {
   auto block = std::make_unique<SettingsBlock>();
   ASSERT_TRUE(shared->CopyOut(*block));
   const UINT clickTime = GetDoubleClickTime();
-  block->Profiles[block->CurrentProfile].DbleClickSpeed =
-      static_cast<std::int32_t>(clickTime) + 123;
+  const UINT appliedTime = clickTime + 123;
+  block->Profiles[block->CurrentProfile].DbleClickSpeed = static_cast<std::int32_t>(appliedTime);
   ASSERT_TRUE(shared->CopyIn(*block));
 
-  MutexHolder holder(9000);
+  MutexHolder holder(7000);
   ASSERT_TRUE(PumpUntil(MutexHeldElsewhere, 5000));
   PostMessageW(system.HelperWindow(), kMsgApplySettings, 0, 0);
   // Helper's window goes on answering while it waits.
@@ -142,11 +153,12 @@ TEST(ApplySystem, AnotherProgramHoldingTheBlockMutexDoesNotFreezeHelper) {
         0)
         << "Helper's window answers at " << (i + 1) * 500 << " ms";
   }
-  // It gives up waiting before the other program lets go: nothing applied,
-  // and Option still hears that the apply is over.
-  ASSERT_TRUE(system.WaitForOption(kMsgApplyDone, 1, 6000));
-  EXPECT_TRUE(holder.Running()) << "the mutex was still held when Option heard";
-  EXPECT_EQ(GetDoubleClickTime(), clickTime);
+  // The apply is carried out once the other program lets go, and only then
+  // does Option hear that it is over.
+  ASSERT_TRUE(system.WaitForOption(kMsgApplyDone, 1, 15000));
+  EXPECT_FALSE(holder.Running()) << "the mutex was still held when Option heard";
+  EXPECT_EQ(SystemDoubleClickTime(), std::to_string(appliedTime));
+  SetDoubleClickTime(clickTime);
 }
 
 }  // namespace
