@@ -47,6 +47,21 @@ void DeviceTasks::Run(int task, int parameter) {
   }
 }
 
+void DeviceTasks::Drop(int task, int) {
+  if (task != kTaskApplyChanges) {
+    return;
+  }
+  block_.FinishApply();
+  TellApplyDone();
+}
+
+void DeviceTasks::TellApplyDone() {
+  if (!host_.PostToOption(kMsgApplyDone)) {
+    Log("OnApplyAllSetting Don't find Mirt Option Dialog\n");
+  }
+  Log("Thread Send Enable OK/Apply Button\n");
+}
+
 bool DeviceTasks::ApplyChangedSettings() {
   const auto flags = block_.Snapshot();
   if (flags->ProfileDirty == 1) {
@@ -98,10 +113,7 @@ void DeviceTasks::ApplyTask(int parameter) {
   host_.ShowProfileOnDisplay(CurrentProfile());
   // Option waits for this in every case, also after a failed or cut-short
   // apply.
-  if (!host_.PostToOption(kMsgApplyDone)) {
-    Log("OnApplyAllSetting Don't find Mirt Option Dialog\n");
-  }
-  Log("Thread Send Enable OK/Apply Button\n");
+  TellApplyDone();
 }
 
 bool DeviceTasks::ReadProfileMacros(int profile) {

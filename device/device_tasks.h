@@ -42,6 +42,9 @@ class DeviceTasks {
 
   // Runs task `task` (a DeviceTask) with its parameter.
   void Run(int task, int parameter);
+  // Task `task` will not run (the mouse went away, or Helper ends): an
+  // apply is over all the same, and Option hears so as after any apply.
+  void Drop(int task, int parameter);
 
   // Sends what the change flags mark; the result of the last macro sent
   // to profile 4 (true when none). False at once when the abort flag rises
@@ -56,6 +59,8 @@ class DeviceTasks {
 
  private:
   void ApplyTask(int parameter);
+  // 1256 to Option, which waits for it after every apply request.
+  void TellApplyDone();
   void ReadAllTask();
   bool ReadProfileMacros(int profile);
   // Saves, publishes and tells Option that the read-back is complete: now,

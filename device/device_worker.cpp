@@ -2,8 +2,8 @@
 
 namespace mouse {
 
-DeviceWorker::DeviceWorker(WorkerState& state, TaskRunner runner)
-    : state_(state), runner_(std::move(runner)) {}
+DeviceWorker::DeviceWorker(WorkerState& state, TaskRunner runner, TaskRunner dropped)
+    : state_(state), runner_(std::move(runner)), dropped_(std::move(dropped)) {}
 
 DeviceWorker::~DeviceWorker() { Quit(); }
 
@@ -46,9 +46,22 @@ void DeviceWorker::Quit() {
   if (thread_.joinable()) {
     thread_.join();
   }
-  std::lock_guard lock(mutex_);
-  running_ = false;
-  queue_.clear();
+  std::deque<std::pair<int, int>> dropped;
+  {
+    std::lock_guard lock(mutex_);
+    running_ = false;
+    dropped.swap(queue_);
+  }
+  for (const auto& [task, parameter] : dropped) {
+    Drop(task, parameter);
+  }
+  idle_.notify_all();
+}
+
+void DeviceWorker::Drop(int task, int parameter) {
+  if (dropped_) {
+    dropped_(task, parameter);
+  }
 }
 
 bool DeviceWorker::WaitIdle(std::chrono::milliseconds timeout) {
@@ -84,6 +97,8 @@ void DeviceWorker::Loop() {
     }
     if (state_.connectionState == kConnected) {
       runner_(task.first, task.second);
+    } else {
+      Drop(task.first, task.second);
     }
     state_.workerBusy = 0;
     {

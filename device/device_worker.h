@@ -29,7 +29,10 @@ class DeviceWorker {
  public:
   using TaskRunner = std::function<void(int task, int parameter)>;
 
-  DeviceWorker(WorkerState& state, TaskRunner runner);
+  // `runner` runs a task; `dropped`, when given, hears of every task that
+  // will not run (the mouse is not connected, or the worker ends first), so
+  // that whoever waits for a task's end is never left waiting.
+  DeviceWorker(WorkerState& state, TaskRunner runner, TaskRunner dropped = {});
   ~DeviceWorker();
   DeviceWorker(const DeviceWorker&) = delete;
   DeviceWorker& operator=(const DeviceWorker&) = delete;
@@ -38,8 +41,8 @@ class DeviceWorker {
   // Queues a task (the task message); false when the worker does not run.
   bool Post(int task, int parameter);
   // Ends the worker (the quit message): the running task is abandoned at
-  // its next wait (the abort flag), queued tasks are dropped, and Quit
-  // returns once the thread has ended.
+  // its next wait (the abort flag), queued tasks are dropped (on the calling
+  // thread), and Quit returns once the thread has ended.
   void Quit();
 
   // Waits until every posted task has been run or dropped; false when that
@@ -52,9 +55,11 @@ class DeviceWorker {
 
  private:
   void Loop();
+  void Drop(int task, int parameter);
 
   WorkerState& state_;
   TaskRunner runner_;
+  TaskRunner dropped_;
   std::thread thread_;
   std::mutex mutex_;
   std::condition_variable wake_;

@@ -49,12 +49,6 @@ void GuardedBlock::FinishApply() {
   }
 }
 
-void GuardedBlock::DropApplies() {
-  std::lock_guard lock(mutex_);
-  pendingApplies_ = 0;
-  std::fill(kept_.begin(), kept_.end(), false);
-}
-
 bool GuardedBlock::ApplyPending() const {
   std::lock_guard lock(mutex_);
   return pendingApplies_ > 0;

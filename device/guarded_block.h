@@ -40,10 +40,8 @@ class GuardedBlock {
   // task is queued: the fields it sends are kept from exchanges until
   // FinishApply.
   void TakeApply(const SettingsBlock& applied, bool toBeSent);
-  // The apply's task has run (or was not queued after all).
+  // The apply's task has run, or was dropped, or was not queued after all.
   void FinishApply();
-  // The mouse is gone: no queued apply will run.
-  void DropApplies();
   // Whether an apply was taken whose task has not run yet.
   bool ApplyPending() const;
 

@@ -127,9 +127,9 @@ void CMonitorWnd::OnRemoval() {
   if (state_.connectionState == kRemoved) {
     return;
   }
+  // Queued tasks will not run; each apply among them is answered as it is
+  // dropped.
   worker_->AbortForRemoval();
-  // Queued applies will not run: their fields are the read-back's again.
-  block_.DropApplies();
   hid_->CloseFeatureDevice();
   tray_.Remove();
   KillTimer(kProfileWatchTimer);

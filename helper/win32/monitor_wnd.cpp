@@ -122,7 +122,8 @@ bool CMonitorWnd::OnCreate(const CREATESTRUCTW&) {
   taskHost_ = std::make_unique<HelperTaskHost>(*files_, *sync_, displayShowsProfile_);
   tasks_ = std::make_unique<DeviceTasks>(*workerLink_, block_, *taskHost_, &Log());
   worker_ = std::make_unique<DeviceWorker>(
-      state_, [this](int task, int parameter) { tasks_->Run(task, parameter); });
+      state_, [this](int task, int parameter) { tasks_->Run(task, parameter); },
+      [this](int task, int parameter) { tasks_->Drop(task, parameter); });
   worker_->Start();
   started_ = true;
 
@@ -196,7 +197,12 @@ void CMonitorWnd::ShutDown() {
   jobs_->Stop();
   // The flag was for the worker's task; the poll below must not see it.
   state_.abortFlag = 0;
-  // Tell the mouse that the host software is gone.
+  // Tell the mouse that the host software is gone, whatever Helper was
+  // doing: a mouse plugged in a moment ago (still given time to start) is
+  // not open yet, and hears it all the same.
+  if (state_.connectionState != kConnected) {
+    hid_->OpenFeatureDevice();
+  }
   if (windowLink_) {
     windowLink_->SendHostPresence(false);
   }

@@ -112,6 +112,21 @@ TEST_F(ApplyTest, AnAbortEndsTheApplyButOptionStillHearsTheEnd) {
   EXPECT_EQ(host.ToOption(), std::vector<unsigned>{kMsgApplyDone});
 }
 
+TEST_F(ApplyTest, ADroppedApplyIsOverAllTheSameAndOnlyAnApplyIsAnswered) {
+  const auto applied = std::make_unique<SettingsBlock>(*block.Snapshot());
+  applied->Profiles[1].CpiLevel_X[0] = 33;
+  applied->SettingsDirty[1] = 1;
+  block.TakeApply(*applied, true);
+  ASSERT_TRUE(block.ApplyPending());
+  tasks.Drop(kTaskReadAll, 0);
+  tasks.Drop(kTaskSendCurrentProfile, 0);
+  EXPECT_TRUE(host.ToOption().empty());
+  tasks.Drop(kTaskApplyChanges, 0);
+  EXPECT_TRUE(hid.Sent().empty()) << "nothing reaches the mouse";
+  EXPECT_EQ(host.ToOption(), std::vector<unsigned>{kMsgApplyDone});
+  EXPECT_FALSE(block.ApplyPending()) << "the read-back may store the mouse's values again";
+}
+
 TEST_F(ApplyTest, FailedCommandsDoNotStopTheOthers) {
   hid.RejectSends(kProfileSettingsReportId);
   block.Modify([](SettingsBlock& b) {

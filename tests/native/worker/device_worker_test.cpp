@@ -36,6 +36,23 @@ struct Runner {
   }
 };
 
+// The tasks that will not run, as the worker reports them.
+struct Dropped {
+  std::mutex mutex;
+  std::vector<std::pair<int, int>> tasks;
+
+  DeviceWorker::TaskRunner Handler() {
+    return [this](int task, int parameter) {
+      std::lock_guard lock(mutex);
+      tasks.emplace_back(task, parameter);
+    };
+  }
+  std::vector<std::pair<int, int>> Tasks() {
+    std::lock_guard lock(mutex);
+    return tasks;
+  }
+};
+
 TEST(DeviceWorker, RunsTasksInPostingOrderWhileConnected) {
   WorkerState state;
   state.connectionState = kConnected;
@@ -55,18 +72,24 @@ TEST(DeviceWorker, DropsTasksWhileTheMouseIsAbsent) {
   WorkerState state;
   state.connectionState = 0;
   Runner runner;
+  Dropped dropped;
   std::promise<void> done;
-  DeviceWorker worker(state, [&](int t, int p) {
-    runner(t, p);
-    if (t == 9) done.set_value();
-  });
+  DeviceWorker worker(
+      state,
+      [&](int t, int p) {
+        runner(t, p);
+        if (t == 9) done.set_value();
+      },
+      dropped.Handler());
   worker.Start();
-  worker.Post(2, 0);  // dropped: not connected
+  worker.Post(1, 1);  // dropped: not connected
   ASSERT_TRUE(worker.WaitIdle(5s));
   state.connectionState = kConnected;
   worker.Post(9, 0);
   ASSERT_EQ(done.get_future().wait_for(5s), std::future_status::ready);
   EXPECT_EQ(runner.Ran(), (std::vector<std::pair<int, int>>{{9, 0}}));
+  EXPECT_EQ(dropped.Tasks(), (std::vector<std::pair<int, int>>{{1, 1}}))
+      << "whoever waits for the dropped task hears of it";
 }
 
 TEST(DeviceWorker, RemovalAbortsTheRunningTaskAndDropsTheQueue) {
@@ -77,23 +100,30 @@ TEST(DeviceWorker, RemovalAbortsTheRunningTaskAndDropsTheQueue) {
   runner.release = release.get_future().share();
   runner.holdTask = 1;
   std::atomic<int> abortSeenByTask{-1};
-  DeviceWorker worker(state, [&](int t, int p) {
-    runner(t, p);
-    if (t == 1) abortSeenByTask = state.abortFlag.load();
-  });
+  Dropped dropped;
+  DeviceWorker worker(
+      state,
+      [&](int t, int p) {
+        runner(t, p);
+        if (t == 1) abortSeenByTask = state.abortFlag.load();
+      },
+      dropped.Handler());
   worker.Start();
   auto started = runner.started.get_future();
   worker.Post(1, 0);
   ASSERT_EQ(started.wait_for(5s), std::future_status::ready);
   EXPECT_EQ(state.workerBusy, 1);
-  worker.Post(2, 0);  // queued behind the running task
+  worker.Post(1, 1);  // queued behind the running task
+  worker.Post(2, 0);
   worker.AbortForRemoval();
   EXPECT_EQ(state.connectionState, kRemoved);
   EXPECT_EQ(state.abortFlag, 1);
   release.set_value();
+  ASSERT_TRUE(worker.WaitIdle(5s));
   worker.Quit();
   EXPECT_EQ(abortSeenByTask, 1);
   EXPECT_EQ(runner.Ran(), (std::vector<std::pair<int, int>>{{1, 0}}));
+  EXPECT_EQ(dropped.Tasks(), (std::vector<std::pair<int, int>>{{1, 1}, {2, 0}}));
   EXPECT_EQ(state.workerBusy, 0);
 }
 
@@ -105,15 +135,20 @@ TEST(DeviceWorker, QuitAbandonsTheRunningTaskAndDropsTheQueue) {
   runner.release = release.get_future().share();
   runner.holdTask = 2;
   std::atomic<int> abortSeenByTask{-1};
-  DeviceWorker worker(state, [&](int t, int p) {
-    runner(t, p);
-    if (t == 2) abortSeenByTask = state.abortFlag.load();
-  });
+  Dropped dropped;
+  DeviceWorker worker(
+      state,
+      [&](int t, int p) {
+        runner(t, p);
+        if (t == 2) abortSeenByTask = state.abortFlag.load();
+      },
+      dropped.Handler());
   worker.Start();
   auto started = runner.started.get_future();
   worker.Post(2, 0);
   ASSERT_EQ(started.wait_for(5s), std::future_status::ready);
   worker.Post(3, 0);
+  worker.Post(1, 0);
   // Quit returns only once the task has ended: let it end a moment later.
   std::thread letGo([&] {
     std::this_thread::sleep_for(50ms);
@@ -123,6 +158,7 @@ TEST(DeviceWorker, QuitAbandonsTheRunningTaskAndDropsTheQueue) {
   letGo.join();
   EXPECT_EQ(abortSeenByTask, 1) << "the running task sees the abort flag";
   EXPECT_EQ(runner.Ran(), (std::vector<std::pair<int, int>>{{2, 0}}));
+  EXPECT_EQ(dropped.Tasks(), (std::vector<std::pair<int, int>>{{3, 0}, {1, 0}}));
 }
 
 TEST(DeviceWorker, RemovalWhileIdleLeavesTheAbortFlagDown) {

@@ -1,7 +1,10 @@
 // Helper when something gets in its way, end to end under Wine: another
 // program holding the block mutex while Option applies or the mouse changes
-// its profile. Whatever happens, Option hears of an apply only once it was
-// carried out, and the shared block catches up with the mouse.
+// its profile, the mouse unplugged with applies queued, Helper ended while
+// a newly plugged mouse starts up. Whatever happens, Option hears of an
+// apply only once it was carried out, every apply gets its answer, the
+// shared block catches up with the mouse, and the mouse's last word from
+// an ending Helper is "gone".
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -73,6 +76,36 @@ TEST_F(HelperFaultTest, AnApplyAndAProfileChangeWaitForAHeldBlockMutexAndThenLan
   EXPECT_EQ(shared->CurrentProfile, 1) << "the shared block says what Option was told";
   EXPECT_EQ(MouseProfile(system), 1);
   EXPECT_EQ(system.ConfigInt(u"CurrentProfile"), 1);
+}
+
+TEST_F(HelperFaultTest, AnUnplugAnswersEveryApplyAndAnExitAfterAPlugSaysGone) {
+  StartWithReadBack();
+  ASSERT_TRUE(PumpUntil([&] { return MouseState(system) == "plugged, host software present"; }));
+
+  // Ten applies that change every profile queue up behind one another.
+  const auto applied = WriteAsOption(system, [](SettingsBlock& b) {
+    for (int p = 0; p < kProfileCount; ++p) b.Profiles[p].CpiLevel_X[1] = 20 + p;
+  });
+  ASSERT_NE(applied, nullptr);
+  constexpr std::size_t kApplies = 10;
+  for (std::size_t i = 0; i < kApplies; ++i) {
+    PostApply(system);
+  }
+  PumpMessages(6000);
+  ASSERT_LT(system.OptionReceived(kMsgApplyDone), kApplies) << "applies were still queued";
+  ASSERT_EQ(system.Mouse().Ctl(L"unplug").ExitCode, 0u);
+  EXPECT_TRUE(system.WaitForOption(WM_CLOSE, 1, 5000));
+  EXPECT_TRUE(system.WaitForOption(kMsgApplyDone, kApplies, 10000))
+      << "answers: " << system.OptionReceived(kMsgApplyDone);
+  PumpMessages(500);
+  EXPECT_EQ(system.OptionReceived(kMsgApplyDone), kApplies) << "one answer per apply";
+
+  // Plugged in again; Helper ends while the mouse is given time to start.
+  ASSERT_EQ(system.Mouse().Ctl(L"plug").ExitCode, 0u);
+  PumpMessages(2000);
+  PostMessageW(system.HelperWindow(), WM_COMMAND, kCommandExit, 0);
+  ASSERT_TRUE(system.WaitForHelperExit(15000));
+  EXPECT_EQ(MouseState(system), "plugged, host software absent");
 }
 
 }  // namespace
