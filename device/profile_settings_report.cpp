@@ -8,10 +8,7 @@ namespace mouse {
 
 namespace {
 
-constexpr std::int64_t kLowestLevel = 1;
-constexpr std::int64_t kHighestLevel = 56;
 constexpr std::uint8_t kUnsetIndicator = 0xFF;
-constexpr std::uint8_t kUnscaledSensitivity = 10;
 
 enum Byte : std::size_t {
   kProfile = 2,
@@ -39,18 +36,6 @@ enum Byte : std::size_t {
 };
 
 }  // namespace
-
-std::uint8_t ScaleCpiLevel(std::int32_t level, std::int32_t sensitivity) {
-  // The whole quotient is limited, so a value past 255 is sent as the
-  // highest level rather than wrapping to a low one. A negative quotient (a
-  // missing level reads -1) is sent as the highest level, as its low byte
-  // always was; only 0 is sent as the lowest.
-  const std::int64_t value = static_cast<std::int64_t>(level) * sensitivity / 10;
-  if (value < 0) {
-    return static_cast<std::uint8_t>(kHighestLevel);
-  }
-  return static_cast<std::uint8_t>(std::clamp(value, kLowestLevel, kHighestLevel));
-}
 
 Report<kProfileSettingsReportLength> BuildProfileSettingsReport(const ProfileRecord& p, int index) {
   Report<kProfileSettingsReportLength> r =

@@ -5,18 +5,15 @@
 #include <cstdint>
 #include <span>
 
+#include "device/cpi_level.h"
 #include "device/reports.h"
 
 namespace mouse {
 
-// The value of one CPI level as the mouse is sent it: level × sensitivity ÷
-// 10, truncated, limited to 1..56; a negative quotient is sent as 56.
-std::uint8_t ScaleCpiLevel(std::int32_t level, std::int32_t sensitivity);
-
 // Built from `profile`, which is profile number `index` 0..4 (the index also
 // picks the indicator constant of byte 36). The sensitivities (1..20), the
 // CPI step (0..4) and the polling rate (0..3) are sent within their ranges,
-// and the levels are scaled by the sensitivities sent.
+// and the levels are scaled by the sensitivities sent (ScaleCpiLevel).
 Report<kProfileSettingsReportLength> BuildProfileSettingsReport(const ProfileRecord& profile,
                                                                 int index);
 

@@ -1,12 +1,12 @@
 #include "option/pages/cpi_text.h"
 
-#include <algorithm>
+#include "device/cpi_level.h"
 
 namespace mouse::pages {
 
 std::int32_t CpiOfLevel(std::int32_t level) {
-  const std::int32_t sent = std::clamp(level, kCpiLevelSentMin, kCpiLevelSentMax);
-  return (sent * 90 + 50) / 100 * 100;
+  const std::int32_t run = CpiLevelAsRun(level);
+  return (run * 90 + 50) / 100 * 100;
 }
 
 std::u16string CpiText(std::int32_t level) {

@@ -35,38 +35,17 @@ TEST(ProfileSettingsReport, ByteTwoAndTheLastByteFollowTheProfile) {
   }
 }
 
-struct ScaleCase {
-  std::int32_t level;
-  std::int32_t sensitivity;
-  std::uint8_t sent;
-};
-
-TEST(ProfileSettingsReport, CpiLevelsAreScaledAndLimitedToOneTo56) {
-  const ScaleCase cases[] = {
-      {63, 10, 56},
-      {63, 1, 6},
-      {5, 1, 1},
-      {9, 10, 9},
-      {56, 10, 56},
-      {57, 10, 56},
-      {19, 5, 9},
-      {0, 10, 1},
-      {40, 20, 56},
-      {28, 20, 56},
-      {27, 20, 54},
-      // A missing level reads -1: a negative quotient is the highest level,
-      // a quotient truncated to 0 the lowest.
-      {-1, 10, 56},
-      {-5, 10, 56},
-      {-0x7FFFFFFF, 20, 56},
-      {-1, 1, 1},
-      // Values past 255 are still the highest level, never a wrapped low one.
-      {128, 20, 56},
-      {300, 10, 56},
-      {0x7FFFFFFF, 20, 56}};
-  for (const ScaleCase& c : cases) {
-    EXPECT_EQ(ScaleCpiLevel(c.level, c.sensitivity), c.sent) << c.level << " x " << c.sensitivity;
-  }
+TEST(ProfileSettingsReport, ALevelTheBlockCannotHoldForTheMouseGoesAsTheHighestInBothRows) {
+  ProfileRecord p = DefaultProfile(0);
+  p.Sensitivity_X = 1;
+  p.Sensitivity_Y = 20;
+  p.CpiLevel_X[0] = -5;
+  p.CpiLevel_X[1] = 0;
+  const auto r = BuildProfileSettingsReport(p, 0);
+  EXPECT_EQ(r[6], 56);
+  EXPECT_EQ(r[11], 56);
+  EXPECT_EQ(r[7], 1);
+  EXPECT_EQ(r[12], 1);
 }
 
 TEST(ProfileSettingsReport, BothRowsScaleTheXLevels) {

@@ -40,12 +40,14 @@ TEST(CpiText, LevelsAsTheMouseRunsThemRoundedToHundreds) {
       {60, u"5000"},
       {63, u"5000"},
       {kMax, u"5000"},
-      // Below the slider the mouse is sent at least level 1.
+      // Below the slider the mouse is sent at least level 1...
       {3, u"300"},
       {1, u"100"},
       {0, u"100"},
-      {-7, u"100"},
-      {kMin, u"100"},
+      // ...and a negative level (a missing one reads -1) as the highest.
+      {-1, u"5000"},
+      {-7, u"5000"},
+      {kMin, u"5000"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CpiText(c.level), c.text) << c.level;
