@@ -131,6 +131,7 @@ bool OptionRun::ClickAt(POINT point) const {
         return GetForegroundWindow() == window;
       },
       2000);
+  savedBeforeClick_ = LastProfileSave();
   ClickScreen(point);
   // Until Option has handled the click (what it shows is read with sent
   // messages, which would overtake the click otherwise).
@@ -156,7 +157,14 @@ bool OptionRun::WaitForApplyToEnd(DWORD timeoutMs) const {
     const HWND apply = Control(kApplyKey);
     return apply != nullptr && IsWindowEnabled(apply) != FALSE;
   };
-  return PumpUntil([&] { return !applyEnabled(); }, 5000) && PumpUntil(applyEnabled, timeoutMs);
+  const auto ran = [&] { return !applyEnabled() || LastProfileSave() != savedBeforeClick_; };
+  return PumpUntil(ran, 5000) && PumpUntil(applyEnabled, timeoutMs);
+}
+
+std::filesystem::file_time_type OptionRun::LastProfileSave() const {
+  std::error_code missing;
+  const auto time = std::filesystem::last_write_time(folder_ / "config" / "Default4.gmp", missing);
+  return missing ? std::filesystem::file_time_type{} : time;
 }
 
 HWND OptionRun::Dialog() const {
