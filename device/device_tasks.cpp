@@ -87,13 +87,19 @@ bool DeviceTasks::ApplyChangedSettings() {
   }
   bool lastMacro = true;
   for (int p = 0; p < kProfileCount; ++p) {
+    // The mouse is given its pause after a profile's macros, not after a
+    // profile for which nothing was sent.
+    bool anySent = false;
     for (int b = 0; b < kButtonCount; ++b) {
       if (flags->ButtonDirty[p][b] != 1) continue;
-      const bool sent = OnBlock([&](SettingsBlock& s) { return link_.SendMacro(s, p, b); });
-      if (p == kProfileCount - 1) lastMacro = sent;
-      if (link_.Aborted()) break;
+      const bool result = OnBlock([&](SettingsBlock& s) {
+        anySent = anySent || s.Profiles[p].MacroKeyInfo[b].FunctionCode == kMacro;
+        return link_.SendMacro(s, p, b);
+      });
+      if (p == kProfileCount - 1) lastMacro = result;
+      if (link_.Aborted()) return false;
     }
-    if (!link_.Wait(kMacroPauseMs)) return false;
+    if (anySent && !link_.Wait(kMacroPauseMs)) return false;
   }
   return lastMacro;
 }

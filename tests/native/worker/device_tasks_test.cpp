@@ -49,9 +49,34 @@ TEST_F(ApplyTest, OnlyTheProfileFlagSendsOneProfileSelect) {
   EXPECT_EQ(hid.Sent()[0].bytes, (std::vector<std::uint8_t>{0x05, 0x03, 3}));
   EXPECT_EQ(host.displayed, std::vector<int>{3});
   EXPECT_EQ(host.ToOption(), std::vector<unsigned>{kMsgApplyDone});
-  // The select's poll (one 100 ms step), its pause (500 ms), then 200 ms after
-  // each profile's macros: sixteen steps of 100 ms.
-  EXPECT_EQ(clock.Sleeps(), std::vector<int>(16, 100));
+  // The select's poll (one 100 ms step) and its pause (500 ms): six steps of
+  // 100 ms. No macro was sent, so no pause follows a profile's macros.
+  EXPECT_EQ(clock.Sleeps(), std::vector<int>(6, 100));
+}
+
+TEST_F(ApplyTest, AnApplyWithNothingChangedSendsNothingAndWaitsForNothing) {
+  tasks.Run(kTaskApplyChanges, 0);
+  EXPECT_TRUE(hid.Sent().empty());
+  EXPECT_TRUE(clock.Sleeps().empty());
+  EXPECT_EQ(host.ToOption(), std::vector<unsigned>{kMsgApplyDone});
+}
+
+TEST_F(ApplyTest, OnlyAProfileWhoseMacroWasSentIsFollowedByTheMacroPause) {
+  block.Modify([](SettingsBlock& b) {
+    MacroKeyInfo& macro = b.Profiles[3].MacroKeyInfo[9];
+    macro.FunctionCode = 16;
+    macro.EventCount = 2;
+    macro.Events[0] = {0x04, 1, 30};
+    macro.Events[1] = {0x04, 2, 0};
+    b.ButtonDirty[3][9] = 1;
+    b.ButtonDirty[1][2] = 1;  // a mouse function: its map is sent, no macro
+  });
+  EXPECT_TRUE(tasks.ApplyChangedSettings());
+  EXPECT_EQ(SentIds(),
+            (std::vector<std::uint8_t>{kButtonMapReportId, kButtonMapReportId, kMacroReportId}));
+  // Each map: its poll (5 steps) and pause (5); the macro: its poll (2) and
+  // the pause after profile 3's macros (2).
+  EXPECT_EQ(clock.Sleeps(), std::vector<int>(24, 100));
 }
 
 TEST_F(ApplyTest, AKeyAssignmentSendsTheButtonMapButNoMacro) {
