@@ -37,14 +37,13 @@ void CMonitorWnd::OnSharedBlockTaken() {
   // The shared block may come from any program: only a valid one is used.
   const SettingsBlock* block =
       taken.block && IsValidSharedBlock(*taken.block) ? taken.block.get() : nullptr;
+  if (taken.block && block == nullptr) {
+    sync_->TakeMerged();  // nothing of it is used: publishes may go on
+  }
   if (taken.request == kMsgApplySettings) {
     ContinueApply(taken.wParam, block);
   } else {
     ContinueCopy(taken.request == kMsgCopyAndApplyPointer, block);
-  }
-  if (taken.block) {
-    // Helper's block now holds what the take brought: publishes may go on.
-    sync_->TakeMerged();
   }
 }
 
@@ -64,6 +63,7 @@ void CMonitorWnd::ContinueApply(WPARAM restoredDefaults, const SettingsBlock* ta
   if (taken != nullptr) {
     const bool send = state_.connectionState == kConnected;
     block_.TakeApply(*taken, send);
+    sync_->TakeMerged();
     PublishLater();
     ApplyCurrentPointerSettings();
     ReloadOsdSettings();
@@ -96,6 +96,7 @@ void CMonitorWnd::ContinueCopy(bool applyPointer, const SettingsBlock* taken) {
     return;
   }
   block_.Modify([&](SettingsBlock& b) { b = *taken; });
+  sync_->TakeMerged();
   if (applyPointer) {
     ApplyCurrentPointerSettings();
   }
