@@ -36,7 +36,7 @@ for target in "${targets[@]}"; do
       ;;
     tsan)
       configure build/native-tsan -DMOUSE_SANITIZERS=thread
-      cmake --build build/native-tsan -j "$jobs" --target worker_tests vmouse_tests
+      cmake --build build/native-tsan -j "$jobs" --target worker_tests vmouse_tests helper_tests
       ;;
     win64)
       # Optimised as released, without debug information, which makes up a

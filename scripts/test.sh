@@ -14,6 +14,7 @@ ctest --test-dir build/native --output-on-failure -j "$jobs" --timeout 300
 echo "== threaded parts under ThreadSanitizer"
 build/native-tsan/tests/worker_tests --gtest_brief=1
 build/native-tsan/tests/vmouse_tests --gtest_brief=1 --gtest_filter='ServiceThreads.*'
+build/native-tsan/tests/helper_tests --gtest_brief=1 --gtest_filter='JobQueue.*:*Sync*'
 
 echo "== windows tests (under Wine)"
 # Wine's registry, mouse settings and foreground window are shared within a

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -58,6 +59,12 @@ class SyncTest : public ::testing::Test {
     std::unique_lock lock(mutex);
     return changed.wait_for(lock, timeout, [&] { return told.size() >= count; });
   }
+  // Whether the jobs posted so far have run (delayed ones aside).
+  bool JobsCaughtUp() {
+    auto done = std::make_shared<std::promise<void>>();
+    jobs.Post([done] { done->set_value(); });
+    return done->get_future().wait_for(5s) == std::future_status::ready;
+  }
   // Whether `condition` holds within `timeout`, looked at every few ms.
   template <typename Condition>
   static bool Eventually(Condition condition, std::chrono::milliseconds timeout = 5s) {
@@ -84,7 +91,7 @@ TEST_F(SyncTest, APublishWhileTheMutexIsHeldRunsOnceItIsFreeAndOptionHearsAfterI
   SetHelperName(u"profile changed");
   sync.PublishLater();
   sync.AnnounceLater(kMsgProfileChanged);
-  std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(JobsCaughtUp());
   EXPECT_TRUE(Told().empty()) << "Option is not told of a block it cannot find";
   EXPECT_TRUE(sync.PublishOwed());
 
@@ -101,7 +108,8 @@ TEST_F(SyncTest, AnnouncementsFromBothThreadsKeepTheirOrder) {
   sync.PublishLater();
   sync.AnnounceLater(kMsgProfileChanged);
   sync.AnnounceLater(kMsgDeviceStateChanged);
-  ASSERT_TRUE(Eventually([&] { return sync.PublishOwed(); }));
+  ASSERT_TRUE(JobsCaughtUp());
+  EXPECT_TRUE(sync.PublishOwed());
   // From the device worker: its own publish fails as well; its news waits.
   EXPECT_EQ(sync.PublishNow(*Named(u"read back")), HelperMapping::Published::Skipped);
   EXPECT_TRUE(sync.Announce(kMsgReadBackDone));
@@ -163,7 +171,7 @@ TEST_F(SyncTest, ATakeEndsWhenHelperEnds) {
 
 class PatientSyncTest : public SyncTest {
  protected:
-  PatientSyncTest() : SyncTest(150ms) {}
+  PatientSyncTest() : SyncTest(500ms) {}
 };
 
 TEST_F(PatientSyncTest, ABlockNobodyAsksHelperToTakeIsPublishedOverInTheEnd) {
