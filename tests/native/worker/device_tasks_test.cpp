@@ -15,6 +15,14 @@ using testing::FakeHidLink;
 using testing::HookedClock;
 using testing::RecordingTaskHost;
 
+// A macro of one key pressed and released.
+void SetShortMacro(MacroKeyInfo& record) {
+  record.FunctionCode = 16;
+  record.EventCount = 2;
+  record.Events[0] = {0x04, 1, 30};
+  record.Events[1] = {0x04, 2, 0};
+}
+
 class ApplyTest : public ::testing::Test {
  protected:
   ApplyTest()
@@ -63,11 +71,7 @@ TEST_F(ApplyTest, AnApplyWithNothingChangedSendsNothingAndWaitsForNothing) {
 
 TEST_F(ApplyTest, OnlyAProfileWhoseMacroWasSentIsFollowedByTheMacroPause) {
   block.Modify([](SettingsBlock& b) {
-    MacroKeyInfo& macro = b.Profiles[3].MacroKeyInfo[9];
-    macro.FunctionCode = 16;
-    macro.EventCount = 2;
-    macro.Events[0] = {0x04, 1, 30};
-    macro.Events[1] = {0x04, 2, 0};
+    SetShortMacro(b.Profiles[3].MacroKeyInfo[9]);
     b.ButtonDirty[3][9] = 1;
     b.ButtonDirty[1][2] = 1;  // a mouse function: its map is sent, no macro
   });
@@ -100,10 +104,7 @@ TEST_F(ApplyTest, EverythingMarkedIsSentInOrder) {
   block.Modify([](SettingsBlock& b) {
     b.CurrentProfile = 1;
     MarkAllDirty(b);
-    b.Profiles[4].MacroKeyInfo[9].FunctionCode = 16;
-    b.Profiles[4].MacroKeyInfo[9].EventCount = 2;
-    b.Profiles[4].MacroKeyInfo[9].Events[0] = {0x04, 1, 30};
-    b.Profiles[4].MacroKeyInfo[9].Events[1] = {0x04, 2, 0};
+    SetShortMacro(b.Profiles[4].MacroKeyInfo[9]);
   });
   EXPECT_TRUE(tasks.ApplyChangedSettings());
   std::vector<std::uint8_t> expected = {kProfileSelectReportId};

@@ -16,18 +16,12 @@
 namespace mouse::testing {
 namespace {
 
-constexpr DWORD kReadBackMs = 40000;
 // Longer than any single wait of Helper's for the block mutex.
 constexpr int kHoldSeconds = 7;
 
 class HelperFaultTest : public ::testing::Test {
  protected:
-  void StartWithReadBack() {
-    ASSERT_TRUE(system.Mouse().Start());
-    system.Option();
-    ASSERT_TRUE(system.StartHelper());
-    ASSERT_TRUE(system.WaitForOption(kMsgReadBackDone, 1, kReadBackMs));
-  }
+  void StartWithReadBack() { ASSERT_TRUE(system.StartWithReadBack()); }
   SystemRun system;
 };
 

@@ -16,8 +16,6 @@
 namespace mouse::testing {
 namespace {
 
-constexpr DWORD kReadBackMs = 40000;
-
 std::filesystem::path TestProgram(const char* name) {
   wchar_t self[MAX_PATH];
   GetModuleFileNameW(nullptr, self, MAX_PATH);
@@ -26,12 +24,7 @@ std::filesystem::path TestProgram(const char* name) {
 
 class NoticeSystemTest : public ::testing::Test {
  protected:
-  void StartWithReadBack() {
-    ASSERT_TRUE(system.Mouse().Start());
-    system.Option();
-    ASSERT_TRUE(system.StartHelper());
-    ASSERT_TRUE(system.WaitForOption(kMsgReadBackDone, 1, kReadBackMs));
-  }
+  void StartWithReadBack() { ASSERT_TRUE(system.StartWithReadBack()); }
   void Press(const wchar_t* button) {
     ASSERT_EQ(system.Mouse().Ctl(std::wstring(L"press ") + button).ExitCode, 0u) << button;
   }

@@ -34,6 +34,14 @@ bool SystemRun::StartHelper(const std::wstring& arguments) {
   return PumpUntil([this] { return HelperWindow() != nullptr; }, kHelperStartMs);
 }
 
+bool SystemRun::StartWithReadBack() {
+  if (!mouse_.Start()) {
+    return false;
+  }
+  Option();
+  return StartHelper() && WaitForOption(kMsgReadBackDone, 1, 40000);
+}
+
 HWND SystemRun::HelperWindow() const {
   return FindWindowW(nullptr, win32::WidePtr(kHelperWindowTitle));
 }

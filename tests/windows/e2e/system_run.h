@@ -33,6 +33,10 @@ class SystemRun {
   // Starts Helper.exe (with `arguments`) and waits for its window; false
   // when it did not come up within 10 s.
   bool StartHelper(const std::wstring& arguments = L"");
+  // Starts the virtual mouse, the stand-in for Option and Helper, and
+  // waits until Helper has read the mouse back and told Option; false when
+  // any of it did not happen (the read-back within 40 s).
+  bool StartWithReadBack();
   HWND HelperWindow() const;
   bool HelperRunning() const;
   // Runs another Helper.exe and returns its exit code (~0 when it did not
