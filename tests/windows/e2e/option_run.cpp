@@ -131,7 +131,6 @@ bool OptionRun::ClickAt(POINT point) const {
         return GetForegroundWindow() == window;
       },
       2000);
-  savedBeforeClick_ = LastProfileSave();
   ClickScreen(point);
   // Until Option has handled the click (what it shows is read with sent
   // messages, which would overtake the click otherwise).
@@ -157,14 +156,12 @@ bool OptionRun::WaitForApplyToEnd(DWORD timeoutMs) const {
     const HWND apply = Control(kApplyKey);
     return apply != nullptr && IsWindowEnabled(apply) != FALSE;
   };
-  const auto ran = [&] { return !applyEnabled() || LastProfileSave() != savedBeforeClick_; };
-  return PumpUntil(ran, 5000) && PumpUntil(applyEnabled, timeoutMs);
-}
-
-std::filesystem::file_time_type OptionRun::LastProfileSave() const {
-  std::error_code missing;
-  const auto time = std::filesystem::last_write_time(folder_ / "config" / "Default4.gmp", missing);
-  return missing ? std::filesystem::file_time_type{} : time;
+  // A wait that begins shows within a moment; one that never shows is
+  // over, or was never needed, once Option has handled what is queued.
+  if (!PumpUntil([&] { return !applyEnabled(); }, 1000)) {
+    WaitForInputIdle(process_.hProcess, 5000);
+  }
+  return PumpUntil(applyEnabled, timeoutMs);
 }
 
 HWND OptionRun::Dialog() const {

@@ -49,11 +49,12 @@ class OptionRun {
   // Whether Option's main window holds the mouse capture (the apply wait).
   bool HoldsMouse() const;
   // After the request that starts an apply: waits until Option's wait for
-  // Helper has begun (the request may still be queued when this is called)
-  // and then until it has ended. An apply that sends the mouse nothing can
-  // be over before this is called: Option's saving of the profiles since
-  // the last click shows that it ran. False when it did not begin within a
-  // few seconds or did not end within `timeoutMs`.
+  // Helper, if it began, has ended (the request may still be queued when
+  // this is called). An apply that sends the mouse nothing and leaves the
+  // files as they were is answered at once and can be over before this
+  // looks, with nothing outside to show for it: the caller checks what the
+  // apply did where it lands. False when a wait did not end within
+  // `timeoutMs`.
   bool WaitForApplyToEnd(DWORD timeoutMs) const;
   // A visible pop-up dialog of Option's (not the main window); null if none.
   HWND Dialog() const;
@@ -61,13 +62,8 @@ class OptionRun {
   bool WaitForNoDialog(DWORD timeoutMs);
 
  private:
-  // When the last profile file Option saves was written, if it exists.
-  std::filesystem::file_time_type LastProfileSave() const;
-
   std::filesystem::path folder_;
   PROCESS_INFORMATION process_{};
-  // LastProfileSave() before the last click.
-  mutable std::filesystem::file_time_type savedBeforeClick_{};
 };
 
 // Synthetic input as a user gives it.
