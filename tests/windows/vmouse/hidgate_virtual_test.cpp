@@ -36,7 +36,11 @@ std::string Hex(const Bytes& bytes) {
 
 class HidgateVirtualTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(mouse.Start()) << "VirtualMouse.exe did not come up"; }
+  // Long enough that the first status read after a command still finds the
+  // mouse busy on a loaded machine.
+  static constexpr int kBusyMs = 500;
+
+  void SetUp() override { ASSERT_TRUE(mouse.Start(kBusyMs)) << "VirtualMouse.exe did not come up"; }
   void TearDown() override {
     library.CloseDevMonitor();
     library.CloseFeatureDevice();
