@@ -14,6 +14,7 @@
 #include "option/buttons/win32/key_hook.h"
 #include "page_input.h"
 #include "page_test_host.h"
+#include "recording_window.h"
 #include "settings/coordination.h"
 #include "settings/fixed_text.h"
 #include "support/lang/text_ids.h"
@@ -386,6 +387,10 @@ TEST_F(MacroManagerTest, ThePopupMenuOffersEditOnDelayLinesAndCarriesOutItsComma
   ASSERT_TRUE(page.EventList().Editing());
   SetWindowTextW(page.EventList().EditWindow(), L"70000");
   testing::PostKeyMessage(page.EventList().EditWindow(), WM_KEYDOWN, VK_RETURN);
+  // The key is posted, and so is the list's word to the page that a line
+  // was committed: the macro changes once both have been handled.
+  EXPECT_TRUE(mouse::testing::PumpUntil([&] { return Entry(index).Events[1].Delay != 10; }));
+  EXPECT_FALSE(page.EventList().Editing());
   EXPECT_EQ(Entry(index).Events[1].Delay, 65535) << "at most 65535 ms";
   EXPECT_EQ(Lines()[delayLine], (Line{L"65535 ms", 143}));
 }
