@@ -9,21 +9,14 @@ namespace mouse {
 
 namespace {
 
-// Short names that keep the table readable: the chooser page of each code.
-constexpr ChooserTab M = kTabMouseFunctions;
-constexpr ChooserTab K = kTabShortcut;
-constexpr ChooserTab C = kTabMacro;
-constexpr ChooserTab F = kTabMoreFunctions;
-
+// Every code with the text that names it.
 constexpr std::array<FunctionCodeInfo, kLastFunctionCode + 1> kTable = {{
-    {0, 1209, F},  {1, 1203, M},  {2, 1204, M},  {3, 1205, M},  {4, 1208, M},  {5, 0, K},
-    {6, 1209, F},  {7, 1206, M},  {8, 1207, M},  {9, 1212, M},  {10, 1213, M}, {11, 1214, M},
-    {12, 1215, M}, {13, 1221, M}, {14, 1222, M}, {15, 1223, M}, {16, 0, C},    {17, 0, F},
-    {18, 1217, M}, {19, 1218, M}, {20, 1219, M}, {21, 1210, M}, {22, 1226, M}, {23, 1227, F},
-    {24, 1225, M}, {25, 1332, F}, {26, 1333, F}, {27, 1334, F}, {28, 1335, F}, {29, 1336, F},
-    {30, 1337, F}, {31, 1338, F}, {32, 1339, F}, {33, 1330, F}, {34, 1328, F}, {35, 1327, F},
-    {36, 1324, F}, {37, 1323, F}, {38, 1325, F}, {39, 1329, F}, {40, 1326, F}, {41, 1322, F},
-    {42, 1321, F}, {43, 1228, F}, {44, 1229, F},
+    {0, 1209},  {1, 1203},  {2, 1204},  {3, 1205},  {4, 1208},  {5, 0},     {6, 1209},  {7, 1206},
+    {8, 1207},  {9, 1212},  {10, 1213}, {11, 1214}, {12, 1215}, {13, 1221}, {14, 1222}, {15, 1223},
+    {16, 0},    {17, 0},    {18, 1217}, {19, 1218}, {20, 1219}, {21, 1210}, {22, 1226}, {23, 1227},
+    {24, 1225}, {25, 1332}, {26, 1333}, {27, 1334}, {28, 1335}, {29, 1336}, {30, 1337}, {31, 1338},
+    {32, 1339}, {33, 1330}, {34, 1328}, {35, 1327}, {36, 1324}, {37, 1323}, {38, 1325}, {39, 1329},
+    {40, 1326}, {41, 1322}, {42, 1321}, {43, 1228}, {44, 1229},
 }};
 
 constexpr bool TableIsIndexedByCode() {
@@ -42,10 +35,6 @@ std::span<const FunctionCodeInfo> FunctionCodeTable() { return kTable; }
 
 std::uint8_t DefaultCode(int slot) {
   return slot >= 0 && slot < kButtonCount ? kDefaultButtonCodes[slot] : 0;
-}
-
-ChooserTab ChooserTabForCode(std::uint8_t code) {
-  return code < kTable.size() ? kTable[code].tab : kTabMoreFunctions;
 }
 
 int AssignmentTextId(std::uint8_t code) { return code < kTable.size() ? kTable[code].textId : 0; }

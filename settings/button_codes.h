@@ -1,6 +1,7 @@
 // The function codes of a button slot (MacroKeyInfo::FunctionCode): what each
-// code is called, which chooser page of Option shows it, the default code of
-// every slot, and resetting one button. The code is the mouse's own: it goes
+// code is called, the default code of every slot, and resetting one button.
+// Which chooser page of Option shows a code follows from Option's chooser
+// lists (option/buttons/chooser_entries.h). The code is the mouse's own: it goes
 // to the mouse unchanged in the button map.
 #pragma once
 
@@ -42,20 +43,11 @@ enum KeyModifiers : std::uint8_t {
 inline constexpr std::uint8_t kKeyModifierMask =
     kModifierShift | kModifierCtrl | kModifierAlt | kModifierWin;
 
-// The chooser pages of the button assignment window.
-enum ChooserTab : int {
-  kTabMouseFunctions = 4,
-  kTabShortcut = 5,
-  kTabMacro = 6,
-  kTabMoreFunctions = 7,
-};
-
 // One row of the code table. textId is the language-module string that
 // names the code, 0 for the codes that have none (5, 16, 17).
 struct FunctionCodeInfo {
   std::uint8_t code;
   int textId;
-  ChooserTab tab;
 };
 
 // Codes 0..44 in order: FunctionCodeTable()[c].code == c.
@@ -63,10 +55,6 @@ std::span<const FunctionCodeInfo> FunctionCodeTable();
 
 // Default code of slot 0..14; 0 for any other slot.
 std::uint8_t DefaultCode(int slot);
-
-// The chooser page that opens for a slot holding `code`; codes above 44 open
-// the more-functions page.
-ChooserTab ChooserTabForCode(std::uint8_t code);
 
 // The text id of a code; 0 for codes without one (5, 16, 17, above 44).
 int AssignmentTextId(std::uint8_t code);

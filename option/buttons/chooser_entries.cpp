@@ -114,6 +114,23 @@ std::optional<EntryPosition> EntryForRecord(FunctionChooser chooser, const Macro
   return std::nullopt;
 }
 
+ChooserTab ChooserTabForCode(std::uint8_t code) {
+  if (code == kKeyStroke) {
+    return kTabShortcut;
+  }
+  if (code == kMacro) {
+    return kTabMacro;
+  }
+  for (const ChooserList& list : kMouseLists) {
+    for (const ChooserEntry& entry : list.entries) {
+      if (entry.code == code) {
+        return kTabMouseFunctions;
+      }
+    }
+  }
+  return kTabMoreFunctions;
+}
+
 const ChooserEntry* EntryAt(FunctionChooser chooser, EntryPosition position, int slot) {
   const auto entries = OfferedEntries(chooser, position.list, slot);
   if (position.position < 0 || static_cast<std::size_t>(position.position) >= entries.size()) {

@@ -1,7 +1,8 @@
 // The entries of the two list choosers (mouse functions: five lists; fixed
 // shortcuts, program launch, media and other functions: four lists), what
-// each entry writes, and which entry a button record selects. Lists and
-// positions count from 0.
+// each entry writes, which entry a button record selects, and which chooser
+// page a code opens (it follows from the lists). Lists and positions count
+// from 0.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,14 @@
 namespace mouse {
 
 enum class FunctionChooser { kMouseFunctions, kKeyFunctions };
+
+// The chooser pages of the button assignment window (page types 4..7).
+enum ChooserTab : int {
+  kTabMouseFunctions = 4,
+  kTabShortcut = 5,
+  kTabMacro = 6,
+  kTabMoreFunctions = 7,
+};
 
 enum class EntryKind : std::uint8_t {
   kFunction,   // writes `code` alone
@@ -54,6 +63,13 @@ std::span<const ChooserEntry> OfferedEntries(FunctionChooser chooser, int list, 
 // the entry of code 6, and the unused modifier bit 0x01 is ignored.
 std::optional<EntryPosition> EntryForRecord(FunctionChooser chooser, const MacroKeyInfo& record,
                                             int slot);
+
+// The chooser page that opens for a slot holding `code`: the mouse
+// functions page for a code its lists offer, the shortcut page for a
+// keystroke, the macro manager for a macro, the more-functions page for
+// every other code (no function, a program, codes no list offers, codes
+// above 44).
+ChooserTab ChooserTabForCode(std::uint8_t code);
 
 // The entry at a position as offered for a slot; null when there is none.
 const ChooserEntry* EntryAt(FunctionChooser chooser, EntryPosition position, int slot);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "option/buttons/slot_assignment.h"
 #include "settings/button_codes.h"
@@ -26,6 +27,41 @@ struct SelectionCase {
   int slot;
   std::optional<EntryPosition> expected;
 };
+
+TEST(ChooserEntries, ChooserTabFollowsTheCodeGroups) {
+  std::set<int> mouseFunctions = {1, 2, 3, 4, 24};
+  for (int c = 7; c <= 15; ++c) mouseFunctions.insert(c);
+  for (int c = 18; c <= 22; ++c) mouseFunctions.insert(c);
+  for (int code = 0; code <= 255; ++code) {
+    ChooserTab expected = kTabMoreFunctions;
+    if (mouseFunctions.count(code) != 0) {
+      expected = kTabMouseFunctions;
+    } else if (code == 5) {
+      expected = kTabShortcut;
+    } else if (code == 16) {
+      expected = kTabMacro;
+    }
+    EXPECT_EQ(ChooserTabForCode(static_cast<std::uint8_t>(code)), expected) << code;
+  }
+}
+
+// Each page opens for the codes it offers: a slot never opens a chooser
+// that cannot show its function.
+TEST(ChooserEntries, EveryOfferedFunctionOpensTheChooserThatOffersIt) {
+  for (const ChooserList& list : ChooserLists(FunctionChooser::kMouseFunctions)) {
+    for (const ChooserEntry& entry : list.entries) {
+      EXPECT_EQ(ChooserTabForCode(entry.code), kTabMouseFunctions) << int{entry.code};
+    }
+  }
+  for (const ChooserList& list : ChooserLists(FunctionChooser::kKeyFunctions)) {
+    for (const ChooserEntry& entry : list.entries) {
+      // A fixed shortcut is a keystroke, which the shortcut page shows.
+      const ChooserTab expected =
+          entry.kind == EntryKind::kKeyStroke ? kTabShortcut : kTabMoreFunctions;
+      EXPECT_EQ(ChooserTabForCode(entry.code), expected) << int{entry.code};
+    }
+  }
+}
 
 TEST(ChooserEntries, WhichEntryARecordSelects) {
   using P = EntryPosition;

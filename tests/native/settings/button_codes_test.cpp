@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <set>
 #include <vector>
 
 #include "settings/fixed_text.h"
@@ -28,23 +27,6 @@ TEST(ButtonCodes, DefaultCodesOfTheFifteenSlots) {
   }
   EXPECT_EQ(DefaultCode(-1), 0);
   EXPECT_EQ(DefaultCode(15), 0);
-}
-
-TEST(ButtonCodes, ChooserTabFollowsTheCodeGroups) {
-  std::set<int> mouseFunctions = {1, 2, 3, 4, 24};
-  for (int c = 7; c <= 15; ++c) mouseFunctions.insert(c);
-  for (int c = 18; c <= 22; ++c) mouseFunctions.insert(c);
-  for (int code = 0; code <= 255; ++code) {
-    ChooserTab expected = kTabMoreFunctions;
-    if (mouseFunctions.count(code) != 0) {
-      expected = kTabMouseFunctions;
-    } else if (code == 5) {
-      expected = kTabShortcut;
-    } else if (code == 16) {
-      expected = kTabMacro;
-    }
-    EXPECT_EQ(ChooserTabForCode(static_cast<std::uint8_t>(code)), expected) << code;
-  }
 }
 
 TEST(ButtonCodes, TextIdsOfTheCodes) {
@@ -75,7 +57,6 @@ TEST(ButtonCodes, TheTableIsIndexedByCodeAndCoversEveryCode) {
   ASSERT_EQ(table.size(), 45u);
   for (std::size_t i = 0; i < table.size(); ++i) {
     EXPECT_EQ(table[i].code, i);
-    EXPECT_EQ(table[i].tab, ChooserTabForCode(table[i].code));
   }
 }
 
