@@ -1,3 +1,5 @@
+// Window: binding an object to its window (created, attached or
+// subclassed), finding it again, and its end; posting and sending.
 #include "framework/window.h"
 
 #include <commctrl.h>
@@ -5,7 +7,6 @@
 #include <utility>
 
 #include "framework/handles.h"
-#include "framework/menu_items.h"
 
 namespace framework {
 
@@ -22,43 +23,6 @@ bool IsImeWindow(HWND window) {
   wchar_t name[32] = {};
   GetClassNameW(window, name, 32);
   return lstrcmpiW(name, L"IME") == 0 || lstrcmpiW(name, L"MSCTFIME UI") == 0;
-}
-
-// The control a parent's notification concerns, or null.
-HWND NotificationSource(HWND parent, UINT message, LPARAM lParam) {
-  switch (message) {
-    case WM_COMMAND:
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
-      return reinterpret_cast<HWND>(lParam);
-    case WM_NOTIFY:
-      return lParam != 0 ? reinterpret_cast<const NMHDR*>(lParam)->hwndFrom : nullptr;
-    case WM_DRAWITEM: {
-      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      return item != nullptr && item->CtlType != ODT_MENU ? item->hwndItem : nullptr;
-    }
-    case WM_MEASUREITEM: {
-      const auto* item = reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam);
-      return item != nullptr && item->CtlType != ODT_MENU
-                 ? GetDlgItem(parent, static_cast<int>(item->CtlID))
-                 : nullptr;
-    }
-    case WM_COMPAREITEM: {
-      const auto* item = reinterpret_cast<const COMPAREITEMSTRUCT*>(lParam);
-      return item != nullptr ? item->hwndItem : nullptr;
-    }
-    case WM_DELETEITEM: {
-      const auto* item = reinterpret_cast<const DELETEITEMSTRUCT*>(lParam);
-      return item != nullptr ? item->hwndItem : nullptr;
-    }
-    default:
-      return nullptr;
-  }
 }
 
 }  // namespace
@@ -202,31 +166,6 @@ LRESULT Window::Send(UINT message, WPARAM wParam, LPARAM lParam) const {
   return hwnd_ != nullptr ? SendMessageW(hwnd_, message, wParam, lParam) : 0;
 }
 
-bool Window::SetTimer(UINT_PTR id, UINT periodMs) {
-  if (hwnd_ == nullptr || ::SetTimer(hwnd_, id, periodMs, nullptr) == 0) {
-    return false;
-  }
-  timers_.insert(id);
-  continuations_.erase(id);
-  return true;
-}
-
-void Window::KillTimer(UINT_PTR id) {
-  if (hwnd_ != nullptr) {
-    ::KillTimer(hwnd_, id);
-  }
-  timers_.erase(id);
-  continuations_.erase(id);
-}
-
-bool Window::RunAfter(UINT_PTR id, UINT delayMs, std::function<void()> action) {
-  if (!SetTimer(id, delayMs)) {
-    return false;
-  }
-  continuations_[id] = std::move(action);
-  return true;
-}
-
 bool Window::PreTranslateMessage(MSG&) { return false; }
 
 LRESULT CALLBACK Window::SubclassProc(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -272,84 +211,6 @@ LRESULT Window::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT Window::Default() {
   return DefaultProc(current_.message, current_.wParam, current_.lParam);
-}
-
-bool Window::OnCreate(const CREATESTRUCTW&) { return true; }
-
-void Window::OnTimer(UINT_PTR) {}
-
-bool Window::OnCommand(WORD, WORD, HWND) { return false; }
-
-void Window::OnPaint() { Default(); }
-
-bool Window::OnReflectedMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
-
-bool Window::Reflect(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-  return ReflectToControl(hwnd_, message, wParam, lParam, result);
-}
-
-bool Window::ReflectToControl(HWND parent, UINT message, WPARAM wParam, LPARAM lParam,
-                              LRESULT& result) {
-  const HWND source = NotificationSource(parent, message, lParam);
-  if (source == nullptr || source == parent) {
-    return false;
-  }
-  Window* const control = FromHandle(source);
-  return control != nullptr && control->OnReflectedMessage(message, wParam, lParam, result);
-}
-
-LRESULT Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  LRESULT result = 0;
-  switch (message) {
-    case WM_CREATE:
-      if (Default() == -1) {
-        return -1;
-      }
-      return OnCreate(*reinterpret_cast<const CREATESTRUCTW*>(lParam)) ? 0 : -1;
-    case WM_DESTROY:
-      OnDestroy();
-      return Default();
-    case WM_TIMER:
-      if (lParam != 0) {
-        return Default();  // a timer with its own procedure
-      }
-      if (const auto found = continuations_.find(wParam); found != continuations_.end()) {
-        const std::function<void()> action = std::move(found->second);
-        KillTimer(wParam);
-        action();
-      } else {
-        OnTimer(wParam);
-      }
-      return 0;
-    case WM_PAINT:
-      OnPaint();
-      return 0;
-    case WM_COMMAND:
-      if (OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam))) {
-        return 0;
-      }
-      return Reflect(message, wParam, lParam, result) ? result : Default();
-    case WM_DRAWITEM:
-    case WM_MEASUREITEM:
-      // Owner-drawn menu items go to the object that drew up the menu.
-      if (DispatchMenuItemMessage(message, lParam)) {
-        return TRUE;
-      }
-      return Reflect(message, wParam, lParam, result) ? result : Default();
-    case WM_NOTIFY:
-    case WM_COMPAREITEM:
-    case WM_DELETEITEM:
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
-      return Reflect(message, wParam, lParam, result) ? result : Default();
-    default:
-      return Default();
-  }
 }
 
 }  // namespace framework

@@ -6,6 +6,10 @@
 // Every change of the selected macro is written into its library entry at
 // once. The entry is held by its index, never by a reference into the
 // library, which grows and shrinks.
+// Files: macro_editor.cpp (the library entry: choosing, naming, deleting,
+// the play count), macro_recording.cpp (recording from the hook),
+// macro_event_lines.cpp (the event list: its lines, the menu commands, a
+// delay edited in place).
 #pragma once
 
 #include <cstdint>
@@ -54,7 +58,7 @@ enum class HookRequest { kNone, kInstall, kRemove };
 // What the page does after an operation, in this order: hook, lists,
 // boxes, message. Several may be asked at once.
 struct EditorUpdate {
-  HookRequest hook = HookRequest::kNone;  // InstallKeyHook(page) / RemoveKeyHook()
+  HookRequest hook = HookRequest::kNone;  // borrow the keyboard hook / release it
   bool recordingChanged = false;  // record button caption (Recording() ? 205 : 204); macro list,
                                   // new and delete buttons disabled while recording
   bool macroListChanged = false;  // refill the macro list from LibraryNames()
@@ -150,6 +154,9 @@ class MacroEditor {
   int RepeatValue() const { return repeatValue_; }
 
  private:
+  // The longest delay of an event, in milliseconds.
+  static constexpr int kMaxDelay = 65535;
+
   EditorUpdate StartRecording();
   EditorUpdate SaveWork();
   EditorUpdate StorePlayCount();
