@@ -3,6 +3,8 @@
 // mean. Portable: no Windows header.
 #pragma once
 
+#include <cstdint>
+
 namespace mouse::app {
 
 // A rectangle of the main window's client area.
@@ -44,5 +46,12 @@ inline constexpr int kSetPageTabs = 4;
 inline constexpr int kSetButtonPageTabs = 8;
 // ShowTab with this value checks no tab (the settings page is shown).
 inline constexpr int kNoTab = static_cast<int>(ContentPage::kSettings);
+
+// A key with its modifiers (KeyModifiers), as the shortcut page captured
+// it for the main window to store (11026 (2, 0)).
+struct CapturedKeyStroke {
+  std::uint8_t key;
+  std::uint8_t modifiers;
+};
 
 }  // namespace mouse::app

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "option/buttons/record_macro.h"
-#include "settings/button_record.h"
 #include "settings/fixed_text.h"
 
 namespace mouse {
@@ -149,16 +148,6 @@ AssignResult StoreCapturedKey(SettingsBlock& block, int slot, std::uint8_t key,
   record.Events[0].Action = modifiers;
   record.EventCount = 1;
   SetFixedText(record.MacroName, u"");
-  return Written(block, slot);
-}
-
-AssignResult StoreChooserRecord(SettingsBlock& block, int slot, const MacroKeyInfo& record) {
-  const Target target = Check(block, slot, record.FunctionCode);
-  if (target.record == nullptr) {
-    return target.refusal;
-  }
-  *target.record = record;
-  SanitizeButtonRecord(*target.record, slot);
   return Written(block, slot);
 }
 

@@ -65,10 +65,6 @@ AssignResult ResetSlot(SettingsBlock& block, int slot);
 AssignResult StoreCapturedKey(SettingsBlock& block, int slot, std::uint8_t key,
                               std::uint8_t modifiers);
 
-// 11026 (3, 0) and (4, 0): a chooser's copy of the record becomes the slot's
-// record (ButtonIndex kept the slot, counts and strings made safe).
-AssignResult StoreChooserRecord(SettingsBlock& block, int slot, const MacroKeyInfo& record);
-
 // 11026 (5, index): the library macro at `index` (the message's lParam as
 // it came). An index that names no entry changes nothing at all.
 AssignResult AssignLibraryMacro(SettingsBlock& block, int slot, const MacroLibrary& library,

@@ -78,6 +78,7 @@ class COptionDlg final : public skin::SkinPage,
   const Clock& Time() const override { return *clock_; }
   HBITMAP ScrollBarPicture() const override { return scrollBar_.get(); }
   void OpenWebPage(std::wstring_view address) override;
+  ModalRules& Modal() override { return rules_; }
 
   // --- ProgramChooser, RestoreConfirmation ---
   std::optional<std::u16string> ChooseProgram(std::u16string_view path,
@@ -159,11 +160,6 @@ class COptionDlg final : public skin::SkinPage,
   void Close(INT_PTR result);
   void EndOpenDialogs();
 
-  // Runs a modal dialog (ours or the system's). False when its answer must
-  // be dropped (ModalRules): the window began to close meanwhile, or, for
-  // an answer about the current profile, the settings were reloaded.
-  template <typename Run>
-  bool RunModal(ModalRules::Concern concern, Run run);
   // Tells the user, in a message box over the window.
   void ShowMessage(int text);
   // The profile a dialog edits, if it is still the current one.
@@ -206,7 +202,12 @@ class COptionDlg final : public skin::SkinPage,
   ApplyWait wait_;
   bool holdingMouse_ = false;  // the wait's capture, cursor and timer
   HWND helperWindow_ = nullptr;
-  ModalRules rules_;
+  // Every modal loop of the window and its pages (dialogs, the browse
+  // dialog, popup menus) runs through these rules: captures end before it,
+  // its answer is dropped when a reload or a close came meanwhile, and a
+  // close that waited for it follows it.
+  ModalRules rules_{
+      {.beforeLoop = [this] { StopCaptures(); }, .closeDue = [this] { Post(WM_CLOSE); }}};
 };
 
 }  // namespace mouse::app

@@ -1,6 +1,7 @@
 // COptionDlg: the modal dialogs: rename, the program tied to the profile,
 // import, export, and the two dialogs it runs for its pages (the program
-// chooser and the restore confirmation).
+// chooser and the restore confirmation). Every one runs through the
+// window's ModalRules.
 #include "option/app/profile_text.h"
 #include "option/app/profile_transfer.h"
 #include "option/app/win32/dlg_prog_sel.h"
@@ -13,24 +14,10 @@
 
 namespace mouse::app {
 
-template <typename Run>
-bool COptionDlg::RunModal(ModalRules::Concern concern, Run run) {
-  // Keys typed into the dialog are no shortcut and no macro.
-  StopCaptures();
-  const ModalRules::Mark mark = rules_.DialogBegins();
-  run();
-  const bool answerStands = rules_.DialogEnded(mark, concern);
-  if (rules_.CloseDue()) {
-    // Every dialog has returned: now the window closes.
-    Post(WM_CLOSE);
-  }
-  return answerStands;
-}
-
 void COptionDlg::ShowMessage(int text) {
   const std::wstring message = Text(text);
-  RunModal(ModalRules::Concern::kEverything,
-           [&] { MessageBoxW(hwnd(), message.c_str(), title_.c_str(), MB_OK | MB_ICONWARNING); });
+  rules_.Run(ModalRules::Concern::kEverything,
+             [&] { MessageBoxW(hwnd(), message.c_str(), title_.c_str(), MB_OK | MB_ICONWARNING); });
 }
 
 ProfileRecord* COptionDlg::ProfileAfterDialog(int profile) {
@@ -46,7 +33,7 @@ void COptionDlg::OnRename() {
   dialog.NameText = FixedText(Working().Profiles[p].ProFileName);
   dialog.MaxLength = kMaxProfileNameCharacters;
   INT_PTR result = IDCANCEL;
-  if (!RunModal(ModalRules::Concern::kProfile, [&] { result = dialog.DoModal(hwnd()); }) ||
+  if (!rules_.Run(ModalRules::Concern::kProfile, [&] { result = dialog.DoModal(hwnd()); }) ||
       result != IDOK) {
     return;
   }
@@ -73,11 +60,19 @@ void COptionDlg::OnProgram() {
 
 std::optional<std::u16string> COptionDlg::ChooseProgram(std::u16string_view path,
                                                         std::size_t maxLength) {
-  CDlgProgSel dialog(*this, [this](HWND owner) { return Dialogs().ChooseProgramFile(owner); });
+  // The browse dialog runs inside the chooser's loop, and by the same rules.
+  CDlgProgSel dialog(*this, [this](HWND owner) {
+    std::optional<std::filesystem::path> chosen;
+    if (!rules_.Run(ModalRules::Concern::kProfile,
+                    [&] { chosen = Dialogs().ChooseProgramFile(owner); })) {
+      return std::optional<std::filesystem::path>();
+    }
+    return chosen;
+  });
   dialog.SetPath(path);
   dialog.SetMaxLength(maxLength);
   INT_PTR result = IDCANCEL;
-  if (!RunModal(ModalRules::Concern::kProfile, [&] { result = dialog.RunModal(hwnd()); }) ||
+  if (!rules_.Run(ModalRules::Concern::kProfile, [&] { result = dialog.RunModal(hwnd()); }) ||
       result != IDOK) {
     return std::nullopt;
   }
@@ -89,22 +84,22 @@ bool COptionDlg::ConfirmRestore() {
   // make the user's answer moot.
   CDlgRestore dialog(*this);
   INT_PTR result = IDCANCEL;
-  return RunModal(ModalRules::Concern::kEverything, [&] { result = dialog.DoModal(hwnd()); }) &&
+  return rules_.Run(ModalRules::Concern::kEverything, [&] { result = dialog.DoModal(hwnd()); }) &&
          result == IDOK;
 }
 
 bool COptionDlg::ConfirmSlotReset() {
   CDlgRestore dialog(*this);
   INT_PTR result = IDCANCEL;
-  return RunModal(ModalRules::Concern::kProfile, [&] { result = dialog.DoModal(hwnd()); }) &&
+  return rules_.Run(ModalRules::Concern::kProfile, [&] { result = dialog.DoModal(hwnd()); }) &&
          result == IDOK;
 }
 
 void COptionDlg::OnImport() {
   std::optional<std::filesystem::path> chosen;
   const std::filesystem::path folder = environment_.programFolder / "config";
-  if (!RunModal(ModalRules::Concern::kProfile,
-                [&] { chosen = Dialogs().ChooseImportFile(hwnd(), folder); }) ||
+  if (!rules_.Run(ModalRules::Concern::kProfile,
+                  [&] { chosen = Dialogs().ChooseImportFile(hwnd(), folder); }) ||
       !chosen) {
     return;
   }
@@ -118,8 +113,8 @@ void COptionDlg::OnImport() {
 void COptionDlg::OnExport() {
   std::optional<std::filesystem::path> chosen;
   const std::filesystem::path folder = environment_.programFolder / "config";
-  if (!RunModal(ModalRules::Concern::kProfile,
-                [&] { chosen = Dialogs().ChooseExportFile(hwnd(), folder); }) ||
+  if (!rules_.Run(ModalRules::Concern::kProfile,
+                  [&] { chosen = Dialogs().ChooseExportFile(hwnd(), folder); }) ||
       !chosen) {
     return;
   }

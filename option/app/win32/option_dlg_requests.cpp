@@ -110,23 +110,19 @@ void COptionDlg::OnAssignment(WPARAM wParam, LPARAM lParam) {
       break;
     case AssignmentRequest::kCapturedKey:
       if (buttonPages_.keyCommand) {
-        if (const std::optional<KeyCapture> capture = buttonPages_.keyCommand->CapturedKey()) {
-          result =
-              StoreCapturedKey(block, selectedSlot_, capture->CapturedKey, capture->Modifiers());
+        if (const std::optional<CapturedKeyStroke> stroke =
+                buttonPages_.keyCommand->CapturedKey()) {
+          result = StoreCapturedKey(block, selectedSlot_, stroke->key, stroke->modifiers);
         }
       }
       break;
     case AssignmentRequest::kMouseFunction:
-    case AssignmentRequest::kKeyFunction: {
-      const auto& page = request == AssignmentRequest::kMouseFunction ? buttonPages_.mouseFunctions
-                                                                      : buttonPages_.keyFunctions;
-      if (page) {
-        if (const std::optional<MacroKeyInfo> record = page->PreparedRecord()) {
-          result = StoreChooserRecord(block, selectedSlot_, *record);
-        }
-      }
+    case AssignmentRequest::kKeyFunction:
+      // The chooser wrote the slot itself before it asked (it is the one
+      // writer of its entries): the other choosers show what it wrote.
+      result = SlotRecord(block, selectedSlot_) != nullptr ? AssignResult::kWritten
+                                                           : AssignResult::kNoSlot;
       break;
-    }
     case AssignmentRequest::kLibraryMacro:
       result = AssignLibraryMacro(block, selectedSlot_, library_, lParam);
       break;
@@ -320,6 +316,8 @@ void COptionDlg::EndOpenDialogs() {
   for (HWND dialog : search.dialogs) {
     PostMessageW(dialog, WM_CLOSE, 0, 0);
   }
+  // A page's popup menu ends too (only this thread's menu).
+  EndMenu();
 }
 
 }  // namespace mouse::app

@@ -31,8 +31,8 @@
 #include <optional>
 #include <string>
 
+#include "option/app/page_types.h"
 #include "option/app/win32/page_host.h"
-#include "option/buttons/key_capture.h"
 #include "option/skin/win32/skin_page.h"
 #include "settings/settings_block.h"
 
@@ -88,12 +88,11 @@ class OptionPage : public skin::SkinPage {
   // the main window carries it out at once, for the slot the recording was
   // made for.
   virtual std::optional<AssignmentMessage> StopCapture() { return std::nullopt; }
-  // The mouse-function and key-function choosers: the record they wrote
-  // before posting 11026 (3 or 4); nothing for other pages.
-  virtual std::optional<MacroKeyInfo> PreparedRecord() const { return std::nullopt; }
   // The shortcut page: its captured key and modifier toggles, read on
-  // 11026 (2); nothing for other pages.
-  virtual std::optional<KeyCapture> CapturedKey() const { return std::nullopt; }
+  // 11026 (2); nothing for other pages. (The two list choosers write the
+  // slot themselves before they post 11026 (3 or 4): the main window then
+  // only shows the slot on the other choosers.)
+  virtual std::optional<CapturedKeyStroke> CapturedKey() const { return std::nullopt; }
   // The working copy was applied (OK, Apply, the restore of the defaults):
   // what the page put into effect in the system at once stays.
   virtual void Applied() {}

@@ -23,6 +23,7 @@
 #include <string_view>
 
 #include "device/clock.h"
+#include "option/app/modal_rules.h"
 #include "option/buttons/keyboard_layout.h"
 #include "option/buttons/macro_library.h"
 #include "option/buttons/win32/key_hook.h"
@@ -90,8 +91,13 @@ class PageHost {
   virtual HBITMAP ScrollBarPicture() const = 0;
   // Opens a web address with the shell (the settings page).
   virtual void OpenWebPage(std::wstring_view address) = 0;
-  // The keyboard hook of a shortcut capture or a macro recording.
-  virtual win32::KeyHook& KeyHooks() { return win32::SystemKeyHook(); }
+  // The rules every modal loop of the window runs through: a page runs its
+  // popup menu with Modal().Run(concern, loop) and acts on the answer only
+  // when Run returns true (no reload or close came meanwhile).
+  virtual ModalRules& Modal() = 0;
+  // The owner of the keyboard hook a shortcut capture or a macro recording
+  // borrows.
+  virtual win32::KeyHookOwner& KeyHooks() { return win32::SystemKeyHook(); }
 
   // Conveniences on top of the above.
   std::wstring Text(int id) const;

@@ -1,7 +1,5 @@
 #include "option/buttons/pages/dlg_key_command.h"
 
-#include <utility>
-
 #include "option/app/win32/placeholder_page.h"
 #include "option/buttons/key_tables.h"
 #include "option/buttons/pages/foreign_foreground.h"
@@ -44,11 +42,7 @@ CDlgKeyCommand::CDlgKeyCommand(app::PageHost& host)
 
 CDlgKeyCommand::~CDlgKeyCommand() { ReleaseHook(); }
 
-void CDlgKeyCommand::ReleaseHook() {
-  if (hook_ != nullptr) {
-    std::exchange(hook_, nullptr)->Remove();
-  }
-}
+void CDlgKeyCommand::ReleaseHook() { hook_.Release(); }
 
 void CDlgKeyCommand::CreateControls(app::SkinBuild& build) {
   for (int i = 0; i < kModifierToggleCount; ++i) {
@@ -105,9 +99,8 @@ bool CDlgKeyCommand::OnCommand(WORD id, WORD code, HWND control) {
 void CDlgKeyCommand::OnCaptureButton() {
   // The button flipped its own check before telling the page.
   if (captureButton_.Checked != 0) {
-    win32::KeyHook& hook = Host().KeyHooks();
-    hook_ = hook.Install(hwnd()) ? &hook : nullptr;
-    if (hook_ == nullptr) {
+    hook_ = Host().KeyHooks().Borrow(hwnd());
+    if (!hook_) {
       captureButton_.SetCheck(0);
     }
     return;
@@ -154,11 +147,18 @@ std::optional<app::AssignmentMessage> CDlgKeyCommand::StopCapture() {
   return std::nullopt;
 }
 
-std::optional<KeyCapture> CDlgKeyCommand::CapturedKey() const {
+std::optional<KeyCapture> CDlgKeyCommand::Capture() const {
   if (slot_ < 0 || slot_ >= kButtonCount) {
     return std::nullopt;
   }
   return capture_;
+}
+
+std::optional<app::CapturedKeyStroke> CDlgKeyCommand::CapturedKey() const {
+  if (const std::optional<KeyCapture> capture = Capture()) {
+    return app::CapturedKeyStroke{capture->CapturedKey, capture->Modifiers()};
+  }
+  return std::nullopt;
 }
 
 void CDlgKeyCommand::ShowRecord(int slot, const MacroKeyInfo& record) {

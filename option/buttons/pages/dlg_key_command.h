@@ -23,9 +23,11 @@ class CDlgKeyCommand final : public app::OptionPage {
   void ShowRecord(int slot, const MacroKeyInfo& record) override;
   std::optional<app::AssignmentMessage> StopCapture() override;
   // Nothing before a slot's record has been shown.
-  std::optional<KeyCapture> CapturedKey() const override;
+  std::optional<app::CapturedKeyStroke> CapturedKey() const override;
+  // The capture with its toggles; nothing before a slot's record was shown.
+  std::optional<KeyCapture> Capture() const;
 
-  bool Capturing() const { return hook_ != nullptr; }
+  bool Capturing() const { return hook_.Held(); }
   skin::CBitmapBtn& ModifierButton(int toggle) {
     return modifiers_[static_cast<std::size_t>(toggle)];
   }
@@ -54,8 +56,8 @@ class CDlgKeyCommand final : public app::OptionPage {
 
   KeyCapture capture_;
   int slot_ = -1;
-  // The hook of a running capture; null when none runs.
-  win32::KeyHook* hook_ = nullptr;
+  // The hook of a running capture; held only while it runs.
+  win32::KeyHookLease hook_;
   std::array<skin::CBitmapBtn, kModifierToggleCount> modifiers_;
   skin::CBitmapBtn keyName_;
   skin::CBitmapBtn captureButton_;

@@ -119,13 +119,6 @@ void FunctionListPage::ShowRecord(int slot, const MacroKeyInfo& record) {
   SelectOnly(EntryForRecord(chooser_, record, slot));
 }
 
-std::optional<MacroKeyInfo> FunctionListPage::PreparedRecord() const {
-  if (slot_ < 0 || slot_ >= kButtonCount) {
-    return std::nullopt;
-  }
-  return record_;
-}
-
 void FunctionListPage::ShowSlotAsItIs() {
   if (const MacroKeyInfo* record = SlotRecord(Host().Working(), slot_)) {
     ShowRecord(slot_, *record);

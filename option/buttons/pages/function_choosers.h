@@ -24,7 +24,6 @@ class FunctionListPage : public app::OptionPage {
                    WPARAM request);
 
   void ShowRecord(int slot, const MacroKeyInfo& record) override;
-  std::optional<MacroKeyInfo> PreparedRecord() const override;
 
   int ListCount() const { return static_cast<int>(lists_.size()); }
   skin::CListBoxEx& List(int list) { return *lists_[static_cast<std::size_t>(list)]; }

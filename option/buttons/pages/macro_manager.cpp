@@ -78,11 +78,7 @@ CMacroManager::CMacroManager(app::PageHost& host)
 
 CMacroManager::~CMacroManager() { ReleaseHook(); }
 
-void CMacroManager::ReleaseHook() {
-  if (hook_ != nullptr) {
-    std::exchange(hook_, nullptr)->Remove();
-  }
-}
+void CMacroManager::ReleaseHook() { hook_.Release(); }
 
 void CMacroManager::CreateControls(app::SkinBuild& build) {
   SetWindowTextW(hwnd(), kWindowText);
@@ -134,9 +130,8 @@ void CMacroManager::PaintOver(HDC dc) {
 void CMacroManager::Apply(const EditorUpdate& requested) {
   EditorUpdate update = requested;
   if (update.hook == HookRequest::kInstall) {
-    win32::KeyHook& hook = Host().KeyHooks();
-    hook_ = hook.Install(hwnd()) ? &hook : nullptr;
-    if (hook_ == nullptr) {
+    hook_ = Host().KeyHooks().Borrow(hwnd());
+    if (!hook_) {
       // No keys would come: no recording, and the macro keeps its events.
       update = editor_.HookRefused();
     }
@@ -339,8 +334,11 @@ void CMacroManager::ShowEventMenu(POINT screen) {
   }
   const int line = static_cast<int>(eventList_.Send(LB_GETCURSEL));
   EventMenu menu([this](int id) { return TextOf(id); }, editor_.MenuOffersEdit(line));
-  const UINT command = menu.Track(hwnd(), screen);
-  if (command != 0) {
+  UINT command = 0;
+  // A reload or a close while the menu is open makes its command moot.
+  if (Host().Modal().Run(app::ModalRules::Concern::kProfile,
+                         [&] { command = menu.Track(hwnd(), screen); }) &&
+      command != 0) {
     RunCommand(static_cast<int>(command));
   }
 }

@@ -68,8 +68,8 @@ class CMacroManager final : public app::OptionPage {
   void ReleaseHook();
 
   MacroEditor editor_;
-  // The hook of a running recording; null when none runs.
-  win32::KeyHook* hook_ = nullptr;
+  // The hook of a running recording; held only while it runs.
+  win32::KeyHookLease hook_;
   skin::CBitmapBtn newButton_;
   skin::CBitmapBtn deleteButton_;
   skin::CBitmapBtn delaysToggle_;

@@ -1,5 +1,7 @@
 #include "option/buttons/win32/key_hook.h"
 
+#include <utility>
+
 #include "framework/text.h"
 #include "settings/coordination.h"
 
@@ -10,11 +12,9 @@ namespace {
 constexpr DWORD kPassedFlags = LLKHF_EXTENDED | LLKHF_UP;  // 0x81
 
 // Touched only by the thread that installs the hook (the hook procedure
-// runs on that thread too).
+// runs on that thread too). Only the one SystemKeyHook() sets them.
 HHOOK g_hook = nullptr;
 HWND g_target = nullptr;
-
-}  // namespace
 
 bool InstallKeyHook(HWND target) {
   g_target = target;
@@ -40,17 +40,51 @@ void RemoveKeyHook() {
   g_target = nullptr;
 }
 
-bool KeyHookInstalled() { return g_hook != nullptr; }
+class WindowsKeyHook final : public KeyHookOwner {
+  bool Install(HWND target) override { return InstallKeyHook(target); }
+  void Remove() override { RemoveKeyHook(); }
+};
 
-KeyHook& SystemKeyHook() {
-  class System final : public KeyHook {
-   public:
-    bool Install(HWND target) override { return InstallKeyHook(target); }
-    void Remove() override { RemoveKeyHook(); }
-  };
-  static System hook;
+}  // namespace
+
+KeyHookLease KeyHookOwner::Borrow(HWND target) {
+  if (!Install(target)) {
+    return {};
+  }
+  return KeyHookLease(this, lending_.Lend());
+}
+
+void KeyHookOwner::Return(HookLending::Ticket ticket) {
+  if (lending_.Return(ticket)) {
+    Remove();
+  }
+}
+
+KeyHookLease::KeyHookLease(KeyHookLease&& other) noexcept
+    : owner_(std::exchange(other.owner_, nullptr)),
+      ticket_(std::exchange(other.ticket_, HookLending::kNoTicket)) {}
+
+KeyHookLease& KeyHookLease::operator=(KeyHookLease&& other) noexcept {
+  if (this != &other) {
+    Release();
+    owner_ = std::exchange(other.owner_, nullptr);
+    ticket_ = std::exchange(other.ticket_, HookLending::kNoTicket);
+  }
+  return *this;
+}
+
+void KeyHookLease::Release() {
+  if (owner_ != nullptr) {
+    std::exchange(owner_, nullptr)->Return(std::exchange(ticket_, HookLending::kNoTicket));
+  }
+}
+
+KeyHookOwner& SystemKeyHook() {
+  static WindowsKeyHook hook;
   return hook;
 }
+
+bool KeyHookInstalled() { return g_hook != nullptr; }
 
 LRESULT CALLBACK KeyHookProcedure(int code, WPARAM wParam, LPARAM lParam) {
   if (code != HC_ACTION || g_target == nullptr || !IsWindow(g_target)) {

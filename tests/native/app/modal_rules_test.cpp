@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace mouse::app {
 namespace {
 
@@ -26,13 +29,14 @@ TEST(ModalRules, AReloadDropsAnAnswerAboutTheProfileButNotARestoreOfEverything) 
   for (const Case& c : cases) {
     ModalRules rules;
     rules.Reloaded();  // reloads before the dialog opened do not count
-    const ModalRules::Mark mark = rules.DialogBegins();
-    EXPECT_TRUE(rules.InDialog()) << c.what;
-    if (c.during == During::kReload) rules.Reloaded();
-    if (c.during == During::kClose) {
-      EXPECT_FALSE(rules.RequestClose(2)) << c.what << ": not under a running dialog";
-    }
-    EXPECT_EQ(rules.DialogEnded(mark, c.concern), c.stands) << c.what;
+    const bool stands = rules.Run(c.concern, [&] {
+      EXPECT_TRUE(rules.InDialog()) << c.what;
+      if (c.during == During::kReload) rules.Reloaded();
+      if (c.during == During::kClose) {
+        EXPECT_FALSE(rules.RequestClose(2)) << c.what << ": not under a running dialog";
+      }
+    });
+    EXPECT_EQ(stands, c.stands) << c.what;
     EXPECT_FALSE(rules.InDialog()) << c.what;
     EXPECT_EQ(rules.CloseDue(), c.during == During::kClose) << c.what;
   }
@@ -40,14 +44,17 @@ TEST(ModalRules, AReloadDropsAnAnswerAboutTheProfileButNotARestoreOfEverything) 
 
 TEST(ModalRules, ACloseWaitsForTheOutermostDialogAndKeepsItsFirstResult) {
   ModalRules rules;
-  const ModalRules::Mark outer = rules.DialogBegins();
-  const ModalRules::Mark inner = rules.DialogBegins();  // a file dialog over the program chooser
-  EXPECT_FALSE(rules.RequestClose(2));                  // Helper's WM_CLOSE
-  EXPECT_FALSE(rules.RequestClose(1));
-  EXPECT_TRUE(rules.Closing());
-  EXPECT_FALSE(rules.DialogEnded(inner, Concern::kEverything));
-  EXPECT_FALSE(rules.CloseDue()) << "the outer dialog still runs";
-  EXPECT_FALSE(rules.DialogEnded(outer, Concern::kProfile));
+  // The program chooser, and its browse dialog over it.
+  const bool outerStands = rules.Run(Concern::kProfile, [&] {
+    const bool innerStands = rules.Run(Concern::kEverything, [&] {
+      EXPECT_FALSE(rules.RequestClose(2));  // Helper's WM_CLOSE
+      EXPECT_FALSE(rules.RequestClose(1));
+      EXPECT_TRUE(rules.Closing());
+    });
+    EXPECT_FALSE(innerStands);
+    EXPECT_FALSE(rules.CloseDue()) << "the outer dialog still runs";
+  });
+  EXPECT_FALSE(outerStands);
   EXPECT_TRUE(rules.CloseDue());
   EXPECT_EQ(rules.CloseResult(), 2);
   EXPECT_TRUE(rules.RequestClose(1)) << "the close that follows goes through";
@@ -57,19 +64,43 @@ TEST(ModalRules, ACloseWaitsForTheOutermostDialogAndKeepsItsFirstResult) {
   EXPECT_FALSE(idle.CloseDue());
   EXPECT_TRUE(idle.RequestClose(1)) << "without a dialog the window closes at once";
   EXPECT_EQ(idle.CloseResult(), 1);
-  const ModalRules::Mark late = idle.DialogBegins();
-  EXPECT_FALSE(idle.DialogEnded(late, Concern::kEverything)) << "nothing stands once closing";
+  EXPECT_FALSE(idle.Run(Concern::kEverything, [] {})) << "nothing stands once closing";
 }
 
 TEST(ModalRules, AReloadInsideANestedDialogDropsTheOuterAnswerToo) {
   ModalRules rules;
-  const ModalRules::Mark outer = rules.DialogBegins();
-  const ModalRules::Mark inner = rules.DialogBegins();
-  rules.Reloaded();
-  EXPECT_FALSE(rules.DialogEnded(inner, Concern::kProfile));
-  EXPECT_FALSE(rules.DialogEnded(outer, Concern::kProfile));
-  const ModalRules::Mark next = rules.DialogBegins();
-  EXPECT_TRUE(rules.DialogEnded(next, Concern::kProfile)) << "the next dialog starts afresh";
+  bool innerStands = true;
+  const bool outerStands = rules.Run(Concern::kProfile, [&] {
+    innerStands = rules.Run(Concern::kProfile, [&] { rules.Reloaded(); });
+  });
+  EXPECT_FALSE(innerStands);
+  EXPECT_FALSE(outerStands);
+  EXPECT_TRUE(rules.Run(Concern::kProfile, [] {})) << "the next dialog starts afresh";
+}
+
+// The window's own steps around every loop: captures end before any loop
+// begins, and a close that waited runs once, after the outermost loop.
+TEST(ModalRules, CapturesEndBeforeEachLoopAndAWaitingCloseFollowsTheOutermost) {
+  std::vector<std::string> steps;
+  ModalRules rules({.beforeLoop = [&] { steps.push_back("stop captures"); },
+                    .closeDue = [&] { steps.push_back("close"); }});
+  rules.Run(Concern::kProfile, [&] {
+    steps.push_back("dialog");
+    rules.Run(Concern::kProfile, [&] {
+      steps.push_back("browse");
+      rules.RequestClose(2);
+    });
+    steps.push_back("dialog returns");
+  });
+  EXPECT_EQ(steps, (std::vector<std::string>{"stop captures", "dialog", "stop captures", "browse",
+                                             "dialog returns", "close"}));
+
+  steps.clear();
+  ModalRules quiet({.beforeLoop = [&] { steps.push_back("stop captures"); },
+                    .closeDue = [&] { steps.push_back("close"); }});
+  EXPECT_TRUE(quiet.Run(Concern::kProfile, [&] { steps.push_back("menu"); }));
+  EXPECT_EQ(steps, (std::vector<std::string>{"stop captures", "menu"}))
+      << "no close without a request";
 }
 
 }  // namespace

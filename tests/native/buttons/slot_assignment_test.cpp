@@ -172,20 +172,6 @@ TEST_F(SlotAssignment, ACapturedKeyBecomesAShortcut) {
   EXPECT_EQ(Dirty(10), 1);
 }
 
-TEST_F(SlotAssignment, AChoosersCopyIsStoredAsASafeRecordOfTheSlot) {
-  MacroKeyInfo copy{};
-  copy.ButtonIndex = 9;  // a copy made for another slot
-  copy.FunctionCode = 11;
-  copy.EventCount = 90;
-  std::fill(std::begin(copy.MacroName), std::end(copy.MacroName), u'n');
-  ASSERT_EQ(StoreChooserRecord(*block, 12, copy), AssignResult::kWritten);
-  EXPECT_EQ(Slot(12).ButtonIndex, 12);
-  EXPECT_EQ(Slot(12).FunctionCode, 11);
-  EXPECT_EQ(Slot(12).EventCount, 40);
-  EXPECT_EQ(Slot(12).MacroName[kMacroNameLength - 1], u'\0');
-  EXPECT_EQ(Dirty(12), 1);
-}
-
 TEST_F(SlotAssignment, ALibraryMacroIsCopiedWithItsNameCutAndCountsClamped) {
   library.Append(MakeEntry(u"First", 2, 1));
   library.Append(MakeEntry(u"ABCDEFGHIJKLMNOPQRSTUV", 40, 3, 11));
@@ -230,15 +216,12 @@ TEST_F(SlotAssignment, NoWriterTakesAwayTheOnlyPrimaryClick) {
   ASSERT_TRUE(CanSelectSlot(*block, 0));
   // The profile changes; slot 0 stays selected and is now profile 0's only one.
   block->CurrentProfile = 0;
-  MacroKeyInfo chooserCopy = Slot(0);
-  chooserCopy.FunctionCode = 9;
 
   const std::pair<const char*, std::function<AssignResult()>> writers[] = {
       {"chooser entry",
        [&] { return WriteChooserEntry(*block, 0, Entry(FunctionChooser::kMouseFunctions, 1, 0)); }},
       {"program", [&] { return AssignProgram(*block, 0, u"C:\\x.exe"); }},
       {"captured key", [&] { return StoreCapturedKey(*block, 0, 0x04, 0); }},
-      {"chooser record", [&] { return StoreChooserRecord(*block, 0, chooserCopy); }},
       {"library macro", [&] { return AssignLibraryMacro(*block, 0, library, 0); }},
   };
   const MacroKeyInfo before = Slot(0);

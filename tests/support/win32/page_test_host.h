@@ -73,7 +73,10 @@ class PageTestHost final : public PageHost, public ProgramChooser, public Restor
   int slotResetRequests = 0;
   std::vector<std::wstring> openedWebPages;
   // The keyboard hook the pages get; null: the process's real one.
-  win32::KeyHook* keyHook = nullptr;
+  win32::KeyHookOwner* keyHook = nullptr;
+  // The rules the pages' modal loops run through (a test reloads or closes
+  // through them while a menu is open).
+  ModalRules modal;
 
   // Creates the page in the main window stand-in at `area` (client
   // coordinates of the main window) and shows it. The default area is the
@@ -104,7 +107,8 @@ class PageTestHost final : public PageHost, public ProgramChooser, public Restor
   const Clock& Time() const override { return clock; }
   HBITMAP ScrollBarPicture() const override { return scrollBar_.get(); }
   void OpenWebPage(std::wstring_view address) override;
-  win32::KeyHook& KeyHooks() override {
+  ModalRules& Modal() override { return modal; }
+  win32::KeyHookOwner& KeyHooks() override {
     return keyHook != nullptr ? *keyHook : PageHost::KeyHooks();
   }
 

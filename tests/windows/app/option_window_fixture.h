@@ -67,8 +67,7 @@ class RecordingPage final : public OptionPage {
   RecordingPage(PageHost& host, SkinSet skinSet, std::string name, std::vector<std::string>& log)
       : OptionPage(host, std::move(skinSet)), name_(std::move(name)), log_(log) {}
 
-  std::optional<MacroKeyInfo> prepared;
-  std::optional<KeyCapture> capture;
+  std::optional<CapturedKeyStroke> capture;
   MacroKeyInfo shown{};
   int shownSlot = -1;
   int tab = -1;
@@ -83,8 +82,7 @@ class RecordingPage final : public OptionPage {
   void Discarded() override;
   // What StopCapture hands to the main window (a recording's assignment).
   std::optional<AssignmentMessage> stopped;
-  std::optional<MacroKeyInfo> PreparedRecord() const override { return prepared; }
-  std::optional<KeyCapture> CapturedKey() const override { return capture; }
+  std::optional<CapturedKeyStroke> CapturedKey() const override { return capture; }
 
  private:
   std::string name_;

@@ -103,7 +103,6 @@ TEST(PageContract, EveryPageAreaHasAPictureBeforeItsPageExists) {
     c.page->Refresh();
     c.page->ShowTab(1);
     c.page->StopCapture();
-    EXPECT_FALSE(c.page->PreparedRecord().has_value()) << c.name;
     EXPECT_FALSE(c.page->CapturedKey().has_value()) << c.name;
     ShowWindow(c.page->hwnd(), SW_HIDE);
   }

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "option/app/page_types.h"
+#include "option/buttons/chooser_entries.h"
+#include "option/buttons/slot_assignment.h"
 #include "option_window_fixture.h"
 #include "settings/button_codes.h"
 #include "settings/coordination.h"
@@ -121,17 +123,15 @@ TEST_F(OptionWindowTest, EveryAssignmentWritesTheSelectedSlotAndMarksIt) {
   entry.Events[1] = {0x05, kActionRelease, 0};
   Window().Library().Append(entry);
 
-  MacroKeyInfo mouseRecord{};
-  mouseRecord.FunctionCode = 9;
-  mouseRecord.ButtonIndex = 3;  // a chooser's copy is stored under the slot's own index
-  MacroKeyInfo keyRecord{};
-  keyRecord.FunctionCode = 33;
-  KeyCapture capture;
-  capture.CapturedKey = 0x04;
-  capture.ModifierFlags = {0, 1, 1, 0, 0};
-  pages_.mouseFunctions->prepared = mouseRecord;
-  pages_.keyFunctions->prepared = keyRecord;
-  pages_.keyCommand->capture = capture;
+  pages_.keyCommand->capture = CapturedKeyStroke{0x04, kModifierShift | kModifierCtrl};
+  // The two list choosers write the slot themselves, then ask (3, 4): the
+  // main window keeps what they wrote and shows it on the other choosers.
+  const ChooserEntry* mouseEntry = EntryAt(FunctionChooser::kMouseFunctions, {1, 0}, slot);
+  const ChooserEntry* keyEntry = EntryAt(FunctionChooser::kKeyFunctions, {0, 8}, slot);
+  ASSERT_NE(mouseEntry, nullptr);
+  ASSERT_NE(keyEntry, nullptr);
+  ASSERT_EQ(mouseEntry->code, 9);
+  ASSERT_EQ(keyEntry->code, 33);
 
   struct Case {
     const char* what;
@@ -153,6 +153,11 @@ TEST_F(OptionWindowTest, EveryAssignmentWritesTheSelectedSlotAndMarksIt) {
   for (const Case& c : cases) {
     Working().ButtonDirty[1][slot] = 0;
     log_.clear();
+    if (c.wParam == 3 || c.wParam == 4) {
+      ASSERT_EQ(WriteChooserEntry(Working(), slot, c.wParam == 3 ? *mouseEntry : *keyEntry),
+                AssignResult::kWritten)
+          << c.what << ": the chooser's own write";
+    }
     PostToMain(kMsgAssignment, c.wParam, c.lParam);
     const MacroKeyInfo& record = Working().Profiles[1].MacroKeyInfo[slot];
     EXPECT_EQ(record.FunctionCode, c.code) << c.what;
@@ -181,9 +186,7 @@ TEST_F(OptionWindowTest, EveryAssignmentWritesTheSelectedSlotAndMarksIt) {
 
 TEST_F(OptionWindowTest, WithoutASelectedSlotAssignmentsChangeNothing) {
   ASSERT_TRUE(OpenWindow());
-  MacroKeyInfo record{};
-  record.FunctionCode = 9;
-  pages_.mouseFunctions->prepared = record;
+  pages_.keyCommand->capture = CapturedKeyStroke{0x04, 0};
   const SettingsBlock before = Working();
   for (WPARAM request : {WPARAM{2}, WPARAM{3}, WPARAM{5}}) {
     PostToMain(kMsgAssignment, request, 0);

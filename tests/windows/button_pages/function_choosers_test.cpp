@@ -190,9 +190,6 @@ TEST(FunctionChoosers, ChoosingAnEntryWritesTheSlotAndTellsTheMainWindow) {
       EXPECT_EQ(slot.EventCount, 0);
       EXPECT_EQ(slot.Events[1].Key, 0);
     }
-    const std::optional<MacroKeyInfo> prepared = page->PreparedRecord();
-    ASSERT_TRUE(prepared.has_value());
-    EXPECT_EQ(std::memcmp(&*prepared, &slot, sizeof slot), 0) << "the record it wrote";
     EXPECT_EQ(Selected(*page), (EntryPosition{c.list, c.position}));
   }
 }
@@ -251,8 +248,6 @@ TEST(FunctionChoosers, WritesTheRulesRefuseChangeNothingAndShowTheSlotAgain) {
   EXPECT_EQ(host.block->ButtonDirty[0][0], 0);
   EXPECT_TRUE(host.Requests(kMsgAssignment).empty());
   EXPECT_EQ(Selected(mouse), (EntryPosition{0, 0})) << "back on the slot's own entry";
-  ASSERT_TRUE(mouse.PreparedRecord().has_value());
-  EXPECT_EQ(mouse.PreparedRecord()->FunctionCode, kPrimaryClick) << "nothing prepared to store";
 
   ShowWindow(mouse.hwnd(), SW_HIDE);
   ASSERT_TRUE(host.Show(keys));

@@ -38,7 +38,7 @@ class KeyCommandTest : public ::testing::Test {
     return count;
   }
   KeyCapture Captured() const {
-    const std::optional<KeyCapture> capture = page.CapturedKey();
+    const std::optional<KeyCapture> capture = page.Capture();
     EXPECT_TRUE(capture.has_value());
     return capture.value_or(KeyCapture{});
   }
@@ -173,7 +173,7 @@ TEST(KeyCommandPage, HandsOutNoKeyBeforeASlotIsShown) {
   PageTestHost host;
   CDlgKeyCommand page(host);
   ASSERT_TRUE(host.Show(page));
-  EXPECT_FALSE(page.CapturedKey().has_value());
+  EXPECT_FALSE(page.Capture().has_value());
 }
 
 }  // namespace

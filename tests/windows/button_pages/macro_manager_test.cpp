@@ -259,15 +259,17 @@ std::vector<MacroEvent> FourEvents() {
 }
 
 // Windows refuses the keyboard hook (rare, but it happens).
-class RefusingHook final : public win32::KeyHook {
+class RefusingHook final : public win32::KeyHookOwner {
  public:
+  int attempts = 0;
+  int removals = 0;
+
+ private:
   bool Install(HWND) override {
     ++attempts;
     return false;
   }
   void Remove() override { ++removals; }
-  int attempts = 0;
-  int removals = 0;
 };
 
 TEST_F(MacroManagerTest, WithoutItsHookNoRecordingStartsAndTheMacroKeepsItsEvents) {
@@ -393,6 +395,40 @@ TEST_F(MacroManagerTest, ThePopupMenuOffersEditOnDelayLinesAndCarriesOutItsComma
   EXPECT_FALSE(page.EventList().Editing());
   EXPECT_EQ(Entry(index).Events[1].Delay, 65535) << "at most 65535 ms";
   EXPECT_EQ(Lines()[delayLine], (Line{L"65535 ms", 143}));
+}
+
+// The rules the host's loops run by, for the timer below.
+app::ModalRules* g_reloadingRules = nullptr;
+
+// Helper's block arrives (1254, 1255) while the menu's own loop runs.
+void CALLBACK ReloadInsideTheMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  if (g_reloadingRules != nullptr && g_reloadingRules->InDialog()) {
+    KillTimer(nullptr, timer);
+    g_reloadingRules->Reloaded();
+  }
+}
+
+TEST_F(MacroManagerTest, AReloadWhileTheMenuIsOpenDropsItsCommand) {
+  const int index = AddMacro(u"four", FourEvents());
+  const std::vector<Line> shown = Lines();
+  host.ClearRequests();
+  g_reloadingRules = &host.modal;
+  const UINT_PTR reload = SetTimer(nullptr, 0, 20, ReloadInsideTheMenu);
+  EXPECT_TRUE(ChooseFromMenu(kCmdInsertDelay, [&] {
+    RightClickListLine(page.EventList().hwnd(), 3);
+  })) << "the menu opened and the command was chosen";
+  KillTimer(nullptr, reload);
+  g_reloadingRules = nullptr;
+  EXPECT_EQ(Entry(index).Events[1].Delay, 0)
+      << "the command belonged to the block before the reload";
+  EXPECT_EQ(Lines(), shown);
+  EXPECT_TRUE(Assignments().empty());
+
+  // Without a reload the same command is carried out.
+  ASSERT_TRUE(
+      ChooseFromMenu(kCmdInsertDelay, [&] { RightClickListLine(page.EventList().hwnd(), 3); }));
+  EXPECT_EQ(Entry(index).Events[1].Delay, 1);
+  EXPECT_EQ(Lines()[3], (Line{L"1 ms", 143}));
 }
 
 TEST_F(MacroManagerTest, NoMenuAndNoCommandWhileRecordingOrWithoutAMacro) {

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "option/buttons/key_tables.h"
@@ -60,7 +61,7 @@ class KeyHookTest : public ::testing::Test {
     PumpMessages(100);
     other.Clear();
   }
-  ~KeyHookTest() override { RemoveKeyHook(); }
+  ~KeyHookTest() override { lease.Release(); }
 
   std::vector<testing::Received> HookEvents(const RecordingWindow& window) const {
     return window.Of(kMsgKeyHookEvent);
@@ -74,6 +75,8 @@ class KeyHookTest : public ::testing::Test {
 
   RecordingWindow target;
   RecordingWindow other;
+  KeyHookOwner& owner = SystemKeyHook();
+  KeyHookLease lease;
 };
 
 TEST_F(KeyHookTest, KeysReachTheCapturingWindowOnlyWhileTheHookIsInstalled) {
@@ -81,7 +84,8 @@ TEST_F(KeyHookTest, KeysReachTheCapturingWindowOnlyWhileTheHookIsInstalled) {
   SendKeys({{'Q', false}});
   ASSERT_TRUE(PumpUntil([&] { return OtherGotKey('Q'); }));
 
-  ASSERT_TRUE(InstallKeyHook(target.hwnd()));
+  lease = owner.Borrow(target.hwnd());
+  ASSERT_TRUE(lease.Held());
   other.Clear();
   SendKeys({{'A', false}});
   ASSERT_TRUE(PumpUntil([&] { return HookEvents(target).size() >= 2; }));
@@ -96,7 +100,9 @@ TEST_F(KeyHookTest, KeysReachTheCapturingWindowOnlyWhileTheHookIsInstalled) {
   EXPECT_TRUE(other.Of(WM_KEYUP).empty());
   EXPECT_TRUE(other.Of(WM_CHAR).empty());
 
-  RemoveKeyHook();
+  lease.Release();
+  EXPECT_FALSE(lease.Held());
+  EXPECT_FALSE(owner.Lent());
   EXPECT_FALSE(KeyHookInstalled());
   target.Clear();
   SendKeys({{'B', false}});
@@ -105,7 +111,8 @@ TEST_F(KeyHookTest, KeysReachTheCapturingWindowOnlyWhileTheHookIsInstalled) {
 }
 
 TEST_F(KeyHookTest, TheKeypadEnterArrivesAsUsage58) {
-  ASSERT_TRUE(InstallKeyHook(target.hwnd()));
+  lease = owner.Borrow(target.hwnd());
+  ASSERT_TRUE(lease.Held());
   SendKeys({{VK_RETURN, true}, {VK_RETURN, false}});
   ASSERT_TRUE(PumpUntil([&] { return HookEvents(target).size() >= 4; }));
   const auto events = HookEvents(target);
@@ -122,27 +129,53 @@ TEST_F(KeyHookTest, TheKeypadEnterArrivesAsUsage58) {
   EXPECT_EQ(usage(events[3]), 0x28);
 }
 
-TEST_F(KeyHookTest, InstallingAgainMovesTheTargetAndLeavesOneHook) {
+TEST_F(KeyHookTest, BorrowingAgainMovesTheTargetAndLeavesOneHook) {
   RecordingWindow second(L"MouseHookTarget", L"second page", WS_POPUP, 0, 0, 10, 10);
-  ASSERT_TRUE(InstallKeyHook(target.hwnd()));
-  ASSERT_TRUE(InstallKeyHook(second.hwnd()));
+  lease = owner.Borrow(target.hwnd());
+  KeyHookLease secondLease = owner.Borrow(second.hwnd());
+  ASSERT_TRUE(secondLease.Held());
+  EXPECT_FALSE(lease.Held()) << "the first borrower can tell its keys have gone elsewhere";
   SendKeys({{'C', false}});
   ASSERT_TRUE(PumpUntil([&] { return HookEvents(second).size() >= 2; }));
   PumpMessages(200);
   EXPECT_EQ(HookEvents(second).size(), 2u);  // each press and release once
   EXPECT_TRUE(HookEvents(target).empty());
 
-  // One removal is enough: no first hook was left behind to swallow keys.
-  RemoveKeyHook();
+  // The first borrower letting go takes nothing off the second's hook.
+  lease.Release();
+  EXPECT_TRUE(KeyHookInstalled());
+  second.Clear();
+  SendKeys({{'C', false}});
+  ASSERT_TRUE(PumpUntil([&] { return HookEvents(second).size() >= 2; }));
+
+  // One release is enough: no first hook was left behind to swallow keys.
+  secondLease.Release();
+  EXPECT_FALSE(KeyHookInstalled());
   SendKeys({{'D', false}});
   ASSERT_TRUE(PumpUntil([&] { return OtherGotKey('D'); }));
+}
+
+// A lease that ends with its holder (a page destroyed while capturing)
+// takes the hook off.
+TEST_F(KeyHookTest, TheHookComesOffWhenItsLeaseEnds) {
+  {
+    KeyHookLease scoped = owner.Borrow(target.hwnd());
+    ASSERT_TRUE(scoped.Held());
+    KeyHookLease moved = std::move(scoped);
+    EXPECT_FALSE(scoped.Held());
+    EXPECT_TRUE(moved.Held());
+    EXPECT_TRUE(KeyHookInstalled());
+  }
+  EXPECT_FALSE(KeyHookInstalled());
+  EXPECT_FALSE(owner.Lent());
 }
 
 // A page destroyed while it captured must not leave the keyboard dead.
 TEST_F(KeyHookTest, KeysPassOnceTheTargetWindowIsGone) {
   HWND gone = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
-  ASSERT_TRUE(InstallKeyHook(gone));
+  lease = owner.Borrow(gone);
+  ASSERT_TRUE(lease.Held());
   DestroyWindow(gone);
   SendKeys({{'E', false}});
   ASSERT_TRUE(PumpUntil([&] { return OtherGotKey('E'); }));
@@ -150,7 +183,8 @@ TEST_F(KeyHookTest, KeysPassOnceTheTargetWindowIsGone) {
 }
 
 TEST_F(KeyHookTest, EventsWithANegativeCodeGoOnUntouched) {
-  ASSERT_TRUE(InstallKeyHook(target.hwnd()));
+  lease = owner.Borrow(target.hwnd());
+  ASSERT_TRUE(lease.Held());
   KBDLLHOOKSTRUCT event{};
   event.vkCode = 'F';
   event.flags = LLKHF_UP | 0x10;
