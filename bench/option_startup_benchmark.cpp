@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "framework/blit.h"
-#include "option/app/page_types.h"
+#include "option/page_contract/page_types.h"
 #include "option/skin/win32/skin_picture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "option/buttons/keyboard_layout.h"
+#include "option/page_contract/keyboard_layout.h"
 #include "settings/settings_block.h"
 
 namespace mouse {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "option/buttons/keyboard_layout.h"
+#include "option/page_contract/keyboard_layout.h"
 
 namespace mouse {
 

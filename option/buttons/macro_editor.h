@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "device/clock.h"
-#include "option/buttons/keyboard_layout.h"
-#include "option/buttons/macro_library.h"
+#include "option/page_contract/keyboard_layout.h"
+#include "option/page_contract/macro_library.h"
 #include "settings/settings_block.h"
 
 namespace mouse {

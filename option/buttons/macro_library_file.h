@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "option/buttons/macro_library.h"
+#include "option/page_contract/macro_library.h"
 
 namespace mouse {
 

@@ -4,7 +4,7 @@
 // what differs. The library is not saved here.
 #pragma once
 
-#include "option/buttons/macro_library.h"
+#include "option/page_contract/macro_library.h"
 #include "settings/settings_block.h"
 
 namespace mouse {

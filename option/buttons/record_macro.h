@@ -3,7 +3,7 @@
 // record can come from a damaged file or from the mouse.
 #pragma once
 
-#include "option/buttons/macro_library.h"
+#include "option/page_contract/macro_library.h"
 #include "settings/settings_block.h"
 
 namespace mouse {

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "option/buttons/chooser_entries.h"
-#include "option/buttons/macro_library.h"
+#include "option/page_contract/macro_library.h"
 #include "settings/button_codes.h"
 #include "settings/settings_block.h"
 

@@ -1,7 +1,7 @@
 #include "option/app/win32/dlg_prog_sel.h"
 
 #include "framework/text.h"
-#include "option/app/win32/page_templates.h"
+#include "option/page_contract/win32/page_templates.h"
 #include "option/skin/win32/ui_font.h"
 #include "settings/fixed_text.h"
 #include "settings/win32/wide.h"

@@ -1,7 +1,7 @@
 #include "option/app/win32/dlg_rename.h"
 
 #include "framework/text.h"
-#include "option/app/win32/page_templates.h"
+#include "option/page_contract/win32/page_templates.h"
 #include "option/skin/win32/ui_font.h"
 #include "settings/win32/wide.h"
 #include "support/lang/text_ids.h"

@@ -1,6 +1,6 @@
 #include "option/app/win32/dlg_restore.h"
 
-#include "option/app/win32/page_templates.h"
+#include "option/page_contract/win32/page_templates.h"
 #include "option/skin/win32/ui_font.h"
 #include "support/lang/text_ids.h"
 

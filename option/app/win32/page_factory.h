@@ -14,7 +14,7 @@
 
 #include <memory>
 
-#include "option/app/win32/option_page.h"
+#include "option/page_contract/win32/option_page.h"
 
 namespace mouse::app {
 

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "option/app/win32/option_page.h"
+#include "option/page_contract/win32/option_page.h"
 #include "option/skin/win32/bitmap_btn.h"
 #include "option/skin/win32/bmp_edit.h"
 

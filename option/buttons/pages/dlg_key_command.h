@@ -9,8 +9,8 @@
 #include <array>
 #include <optional>
 
-#include "option/app/win32/option_page.h"
 #include "option/buttons/key_capture.h"
+#include "option/page_contract/win32/option_page.h"
 #include "option/skin/win32/bitmap_btn.h"
 
 namespace mouse::buttons {

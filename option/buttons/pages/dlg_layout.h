@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "option/app/win32/option_page.h"
+#include "option/page_contract/win32/option_page.h"
 #include "option/skin/win32/bitmap_btn.h"
 #include "settings/settings_block.h"
 

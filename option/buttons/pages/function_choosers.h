@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "option/app/win32/option_page.h"
 #include "option/buttons/chooser_entries.h"
+#include "option/page_contract/win32/option_page.h"
 #include "option/skin/win32/list_box_ex.h"
 #include "settings/settings_block.h"
 

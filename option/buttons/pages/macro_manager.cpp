@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "framework/text.h"
-#include "option/app/win32/placeholder_page.h"
 #include "option/buttons/pages/event_menu.h"
 #include "option/buttons/pages/foreign_foreground.h"
-#include "option/buttons/win32/key_hook.h"
+#include "option/page_contract/win32/key_hook.h"
+#include "option/page_contract/win32/placeholder_page.h"
 #include "option/skin/win32/skin_messages.h"
 #include "option/skin/win32/skin_scroll_wnd.h"
 #include "option/skin/win32/ui_font.h"

@@ -8,9 +8,9 @@
 
 #include <windows.h>
 
-#include "option/app/win32/option_page.h"
 #include "option/buttons/macro_editor.h"
-#include "option/buttons/win32/key_hook.h"
+#include "option/page_contract/win32/key_hook.h"
+#include "option/page_contract/win32/option_page.h"
 #include "option/skin/win32/bitmap_btn.h"
 #include "option/skin/win32/bmp_edit.h"
 #include "option/skin/win32/list_box_ex.h"

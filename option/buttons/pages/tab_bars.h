@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "option/app/win32/option_page.h"
+#include "option/page_contract/win32/option_page.h"
 #include "option/skin/win32/bitmap_btn.h"
 
 namespace mouse::buttons {

@@ -1,7 +1,7 @@
 // The keyboard layout of the calling thread, as the key conversions ask it.
 #pragma once
 
-#include "option/buttons/keyboard_layout.h"
+#include "option/page_contract/keyboard_layout.h"
 
 namespace mouse::win32 {
 

@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "option/app/win32/option_page.h"
+#include "option/page_contract/win32/option_page.h"
 #include "option/pages/win32/dpi_setting_wnd.h"
 #include "option/skin/win32/bitmap_btn.h"
 #include "option/skin/win32/click_slider.h"

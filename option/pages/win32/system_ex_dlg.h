@@ -8,7 +8,7 @@
 
 #include <windows.h>
 
-#include "option/app/win32/option_page.h"
+#include "option/page_contract/win32/option_page.h"
 #include "option/pages/immediate_double_click.h"
 #include "option/skin/win32/bitmap_btn.h"
 #include "option/skin/win32/click_slider.h"

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "option/app/page_types.h"
 #include "settings/fixed_text.h"
 
 namespace mouse::app {
@@ -132,24 +131,6 @@ TEST(MainView, AStoredColourWithoutAButtonHighlightsNone) {
   }
   block->Profiles[2].ColorFlag = 0;
   EXPECT_EQ(ViewOfBlock(*block).colourButton, 0) << "no fixed colour: button 0, whatever is stored";
-}
-
-TEST(PageTypes, EveryTypeNamesItsPageAndUnknownTypesTheStartPage) {
-  struct Case {
-    long long type;
-    ContentPage page;
-  };
-  const Case cases[] = {
-      {0, ContentPage::kStart},          {1, ContentPage::kSpeed},
-      {2, ContentPage::kSystem},         {3, ContentPage::kStart},
-      {4, ContentPage::kMouseFunctions}, {5, ContentPage::kKeyCommand},
-      {6, ContentPage::kMacroManager},   {7, ContentPage::kKeyFunctions},
-      {8, ContentPage::kSettings},       {9, ContentPage::kStart},
-      {-1, ContentPage::kStart},         {0x100000004LL, ContentPage::kStart},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(ContentPageForType(c.type), c.page) << c.type;
-  }
 }
 
 }  // namespace

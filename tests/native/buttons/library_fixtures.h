@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "option/buttons/macro_library.h"
+#include "option/page_contract/macro_library.h"
 #include "settings/button_codes.h"
 #include "settings/fixed_text.h"
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "option/buttons/keyboard_layout.h"
+#include "option/page_contract/keyboard_layout.h"
 
 namespace mouse::testing {
 

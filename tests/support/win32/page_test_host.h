@@ -30,10 +30,10 @@
 
 #include "framework/handles.h"
 #include "manual_clock.h"
-#include "option/app/page_types.h"
-#include "option/app/win32/option_page.h"
-#include "option/app/win32/page_host.h"
-#include "option/buttons/macro_library.h"
+#include "option/page_contract/macro_library.h"
+#include "option/page_contract/page_types.h"
+#include "option/page_contract/win32/option_page.h"
+#include "option/page_contract/win32/page_host.h"
 #include "settings/settings_block.h"
 
 namespace mouse::app::testing {

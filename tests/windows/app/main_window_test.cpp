@@ -12,7 +12,7 @@
 #include <string>
 
 #include "framework/text.h"
-#include "option/app/page_types.h"
+#include "option/page_contract/page_types.h"
 #include "option_window_fixture.h"
 #include "settings/coordination.h"
 #include "settings/fixed_text.h"

@@ -5,7 +5,7 @@
 #include "dist_folder.h"
 #include "framework/message_loop.h"
 #include "framework/text.h"
-#include "option/app/win32/placeholder_page.h"
+#include "option/page_contract/win32/placeholder_page.h"
 #include "option/skin/skin_files.h"
 #include "settings/configuration.h"
 #include "settings/coordination.h"

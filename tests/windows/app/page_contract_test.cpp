@@ -9,10 +9,10 @@
 #include <functional>
 #include <string>
 
-#include "option/app/page_types.h"
 #include "option/app/win32/page_factory.h"
-#include "option/app/win32/page_templates.h"
-#include "option/app/win32/placeholder_page.h"
+#include "option/page_contract/page_types.h"
+#include "option/page_contract/win32/page_templates.h"
+#include "option/page_contract/win32/placeholder_page.h"
 #include "page_test_host.h"
 #include "settings/coordination.h"
 #include "support/lang/text_ids.h"

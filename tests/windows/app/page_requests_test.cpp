@@ -10,9 +10,9 @@
 #include <cstring>
 #include <string>
 
-#include "option/app/page_types.h"
 #include "option/buttons/chooser_entries.h"
 #include "option/buttons/slot_assignment.h"
+#include "option/page_contract/page_types.h"
 #include "option_window_fixture.h"
 #include "settings/button_codes.h"
 #include "settings/coordination.h"

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "option/app/page_types.h"
 #include "option/buttons/macro_library_file.h"
 #include "option/buttons/pages/macro_manager.h"
+#include "option/page_contract/page_types.h"
 #include "option_window_fixture.h"
 #include "settings/button_codes.h"
 #include "settings/coordination.h"

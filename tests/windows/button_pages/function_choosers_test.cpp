@@ -8,8 +8,8 @@
 #include <cstring>
 #include <memory>
 
-#include "option/app/page_types.h"
 #include "option/buttons/slot_assignment.h"
+#include "option/page_contract/page_types.h"
 #include "page_input.h"
 #include "page_test_host.h"
 #include "settings/button_codes.h"

@@ -3,9 +3,9 @@
 // make the modifiers, and leaving the page stores nothing.
 #include <gtest/gtest.h>
 
-#include "option/app/page_types.h"
 #include "option/buttons/pages/dlg_key_command.h"
-#include "option/buttons/win32/key_hook.h"
+#include "option/page_contract/page_types.h"
+#include "option/page_contract/win32/key_hook.h"
 #include "page_input.h"
 #include "page_test_host.h"
 #include "settings/button_codes.h"

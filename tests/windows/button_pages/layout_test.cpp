@@ -3,8 +3,8 @@
 // cannot be selected.
 #include <gtest/gtest.h>
 
-#include "option/app/page_types.h"
 #include "option/buttons/pages/dlg_layout.h"
+#include "option/page_contract/page_types.h"
 #include "page_input.h"
 #include "page_test_host.h"
 #include "settings/coordination.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "framework/text.h"
-#include "option/app/page_types.h"
-#include "option/buttons/win32/key_hook.h"
+#include "option/page_contract/page_types.h"
+#include "option/page_contract/win32/key_hook.h"
 #include "page_input.h"
 #include "page_test_host.h"
 #include "recording_window.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "option/app/win32/option_page.h"
+#include "option/page_contract/win32/option_page.h"
 #include "page_test_host.h"
 #include "skin_test_support.h"
 

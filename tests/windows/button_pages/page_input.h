@@ -9,7 +9,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "option/app/win32/option_page.h"
+#include "option/page_contract/win32/option_page.h"
 
 namespace mouse::buttons::testing {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "option/app/page_types.h"
+#include "option/page_contract/page_types.h"
 #include "page_input.h"
 #include "page_test_host.h"
 #include "settings/coordination.h"

@@ -17,7 +17,7 @@
 #include "device/button_map_report.h"
 #include "device/profile_settings_report.h"
 #include "device/reports.h"
-#include "option/app/page_types.h"
+#include "option/page_contract/page_types.h"
 #include "option/skin/skin_files.h"
 #include "option_run.h"
 #include "settings/coordination.h"

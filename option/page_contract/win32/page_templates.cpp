@@ -1,4 +1,4 @@
-#include "option/app/win32/page_templates.h"
+#include "option/page_contract/win32/page_templates.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "option/app/modal_rules.h"
+#include "option/page_contract/modal_rules.h"
 
 #include <gtest/gtest.h>
 

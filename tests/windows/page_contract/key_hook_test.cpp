@@ -1,7 +1,7 @@
 // The keyboard hook in a test process: keys sent with SendInput from
 // another thread reach the capturing window as message 1034 and no other
 // window while the hook is installed.
-#include "option/buttons/win32/key_hook.h"
+#include "option/page_contract/win32/key_hook.h"
 
 #include <gtest/gtest.h>
 

@@ -23,7 +23,7 @@
 //     CBitmapBtn web_, restore_;
 //   };
 //
-// See option/app/README.md for the whole contract.
+// See option/page_contract/README.md for the whole contract.
 #pragma once
 
 #include <windows.h>
@@ -31,8 +31,8 @@
 #include <optional>
 #include <string>
 
-#include "option/app/page_types.h"
-#include "option/app/win32/page_host.h"
+#include "option/page_contract/page_types.h"
+#include "option/page_contract/win32/page_host.h"
 #include "option/skin/win32/skin_page.h"
 #include "settings/settings_block.h"
 

@@ -1,6 +1,6 @@
-#include "option/app/win32/option_page.h"
+#include "option/page_contract/win32/option_page.h"
 
-#include "option/app/win32/page_templates.h"
+#include "option/page_contract/win32/page_templates.h"
 
 namespace mouse::app {
 

@@ -1,4 +1,4 @@
-#include "option/app/page_types.h"
+#include "option/page_contract/page_types.h"
 
 namespace mouse::app {
 

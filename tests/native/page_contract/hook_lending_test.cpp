@@ -1,4 +1,4 @@
-#include "option/buttons/hook_lending.h"
+#include "option/page_contract/hook_lending.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "option/app/win32/page_host.h"
+#include "option/page_contract/win32/page_host.h"
 
 #include "settings/win32/wide.h"
 

@@ -1,4 +1,4 @@
-#include "option/app/win32/placeholder_page.h"
+#include "option/page_contract/win32/placeholder_page.h"
 
 namespace mouse::app::page_skins {
 

@@ -23,10 +23,10 @@
 #include <string_view>
 
 #include "device/clock.h"
-#include "option/app/modal_rules.h"
-#include "option/buttons/keyboard_layout.h"
-#include "option/buttons/macro_library.h"
-#include "option/buttons/win32/key_hook.h"
+#include "option/page_contract/keyboard_layout.h"
+#include "option/page_contract/macro_library.h"
+#include "option/page_contract/modal_rules.h"
+#include "option/page_contract/win32/key_hook.h"
 #include "settings/button_codes.h"
 #include "settings/settings_block.h"
 

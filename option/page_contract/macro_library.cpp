@@ -1,4 +1,4 @@
-#include "option/buttons/macro_library.h"
+#include "option/page_contract/macro_library.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "option/buttons/win32/key_hook.h"
+#include "option/page_contract/win32/key_hook.h"
 
 #include <utility>
 

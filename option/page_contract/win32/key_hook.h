@@ -20,7 +20,7 @@
 
 #include <windows.h>
 
-#include "option/buttons/hook_lending.h"
+#include "option/page_contract/hook_lending.h"
 
 namespace mouse::win32 {
 

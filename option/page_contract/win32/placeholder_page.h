@@ -4,7 +4,7 @@
 // doing nothing.
 #pragma once
 
-#include "option/app/win32/option_page.h"
+#include "option/page_contract/win32/option_page.h"
 
 namespace mouse::app {
 
