@@ -52,31 +52,6 @@ constexpr int kLegendX = 599;
 // What a centred caption of an image button leaves of its width.
 constexpr int kCaptionMargins = 10;
 
-// Keys of the window's controls in "BUTTONINFO".
-enum Key : int {
-  kKeyLogo = 0,
-  kKeyMinimise = 1,
-  kKeyClose = 2,
-  kKeyOk = 3,
-  kKeyApply = 4,
-  kKeyCancel = 5,
-  kKeyProfile = 6,
-  kKeyPrevious = 7,
-  kKeyNext = 8,
-  kKeyProgram = 9,
-  kKeyRename = 10,
-  kKeyImport = 11,
-  kKeyExport = 12,
-  kKeyLanguageHeading = 18,
-  kKeyProfileHeading = 19,
-  kKeyLanguage = 20,
-  kKeySettings = 21,
-  kKeyLightingHeading = 22,
-  kKeyFirstLighting = 23,
-  kKeyColourHeading = 26,
-  kKeyFirstColour = 27,
-};
-
 // The label of a control: its caption, and its window text (what
 // accessibility tools and the tests read).
 void SetCaption(skin::CBitmapBtn& button, const std::wstring& text) {
@@ -243,112 +218,38 @@ std::vector<OptionPage*> COptionDlg::AllPages() const {
 }
 
 void COptionDlg::CreateControls(skin::SkinBuild& build) {
-  // The window's own order of keys.
-  const auto add = [&build](skin::CBitmapBtn& button, int key, bool reacts) {
-    const skin::SkinItem item = build.AddButton(button, key);
-    if (button.hwnd() == nullptr) return;
-    if (!reacts) {
+  for (std::size_t row = 0; row < kMainControlCount; ++row) {
+    const MainControl& control = kMainControls[row];
+    skin::CBitmapBtn& button = controls_[row];
+    const skin::SkinItem item = build.AddButton(button, control.key);
+    if (button.hwnd() == nullptr) {
+      continue;
+    }
+    if (control.action == MainAction::kNone) {
       // Captions and pictures: shown as they are, never pressed.
       EnableWindow(button.hwnd(), FALSE);
     } else if (!item.Text().empty()) {
       button.SetTooltipText(std::wstring(win32::Wide(item.Text())).c_str(), true);
     }
-  };
-  add(minimise_, kKeyMinimise, true);
-  add(close_, kKeyClose, true);
-  add(ok_, kKeyOk, true);
-  add(apply_, kKeyApply, true);
-  add(cancel_, kKeyCancel, true);
-  add(profile_, kKeyProfile, false);
-  add(previous_, kKeyPrevious, true);
-  add(next_, kKeyNext, true);
-  add(program_, kKeyProgram, true);
-  add(rename_, kKeyRename, true);
-  add(import_, kKeyImport, true);
-  add(export_, kKeyExport, true);
-  add(logo_, kKeyLogo, false);
-  add(languageButton_, kKeyLanguage, false);
-  for (int i = 0; i < 3; ++i) add(lighting_[i], kKeyFirstLighting + i, true);
-  for (int i = 0; i < 7; ++i) add(colours_[i], kKeyFirstColour + i, true);
-  add(settings_, kKeySettings, true);
-  add(profileHeading_, kKeyProfileHeading, false);
-  add(languageHeading_, kKeyLanguageHeading, false);
-  add(lightingHeading_, kKeyLightingHeading, false);
-  add(colourHeading_, kKeyColourHeading, false);
+  }
 
   // The skin's disabled picture is its normal one: a profile arrow that
   // cannot be used is faded, so it does not look usable.
-  for (skin::CBitmapBtn* arrow : {&previous_, &next_}) {
+  for (skin::CBitmapBtn* arrow : {&Button<kKeyPrevious>(), &Button<kKeyNext>()}) {
     arrow->SetImage(skin::ButtonImage::Disabled,
                     DimmedCopy(arrow->Image(skin::ButtonImage::Normal), kBackground, 65));
   }
 
-  const auto caption = [this](skin::CBitmapBtn& button, int text) {
-    SetCaption(button, Text(text));
-  };
-  caption(ok_, kTextMainOk);
-  caption(apply_, kTextMainApply);
-  caption(cancel_, kTextMainCancel);
-  caption(program_, kTextMainProgram);
-  caption(rename_, kTextEdit);
-  caption(import_, kTextMainImport);
-  caption(export_, kTextMainExport);
-  caption(settings_, kTextMainSettings);
-  caption(profileHeading_, kTextProfileCaption);
-  caption(languageHeading_, kTextLanguageCaption);
-  caption(lightingHeading_, kTextLightingCaption);
-  caption(colourHeading_, kTextColourCaption);
+  for (std::size_t row = 0; row < kMainControlCount; ++row) {
+    if (kMainControls[row].text != 0) {
+      SetCaption(controls_[row], Text(kMainControls[row].text));
+    }
+  }
 }
 
 skin::CBitmapBtn* COptionDlg::Control(int key) {
-  switch (key) {
-    case kKeyLogo:
-      return &logo_;
-    case kKeyMinimise:
-      return &minimise_;
-    case kKeyClose:
-      return &close_;
-    case kKeyOk:
-      return &ok_;
-    case kKeyApply:
-      return &apply_;
-    case kKeyCancel:
-      return &cancel_;
-    case kKeyProfile:
-      return &profile_;
-    case kKeyPrevious:
-      return &previous_;
-    case kKeyNext:
-      return &next_;
-    case kKeyProgram:
-      return &program_;
-    case kKeyRename:
-      return &rename_;
-    case kKeyImport:
-      return &import_;
-    case kKeyExport:
-      return &export_;
-    case kKeyLanguageHeading:
-      return &languageHeading_;
-    case kKeyProfileHeading:
-      return &profileHeading_;
-    case kKeyLanguage:
-      return &languageButton_;
-    case kKeySettings:
-      return &settings_;
-    case kKeyLightingHeading:
-      return &lightingHeading_;
-    case kKeyColourHeading:
-      return &colourHeading_;
-    default:
-      if (key >= kKeyFirstLighting && key < kKeyFirstLighting + 3) {
-        return &lighting_[key - kKeyFirstLighting];
-      }
-      if (key >= kKeyFirstColour && key < kKeyFirstColour + 7) {
-        return &colours_[key - kKeyFirstColour];
-      }
-      return nullptr;
-  }
+  const int row = MainControlRow(key);
+  return row >= 0 ? &controls_[static_cast<std::size_t>(row)] : nullptr;
 }
 
 void COptionDlg::SetIcons() {
@@ -379,9 +280,9 @@ bool COptionDlg::OnInitDialog() {
   }
   ShowLeftColumn(false);
   if (buttonPages_.setPage) buttonPages_.setPage->ShowTab(0);
-  settings_.SetCheck(0);
+  Button<kKeySettings>().SetCheck(0);
   ShowContentPage(ContentPage::kStart);
-  SetCaption(languageButton_, LanguageCaption(environment_.languageModule));
+  SetCaption(Button<kKeyLanguage>(), LanguageCaption(environment_.languageModule));
   Refresh();
   // The hidden pages are built once the window has shown itself: the user
   // sees it complete without waiting for pages nobody looks at yet.
@@ -415,15 +316,18 @@ void COptionDlg::OnDestroy() {
 
 void COptionDlg::ShowProfileControls() {
   const MainView view = ViewOfBlock(Working());
-  if (previous_.hwnd() != nullptr) EnableWindow(previous_.hwnd(), view.previousEnabled);
-  if (next_.hwnd() != nullptr) EnableWindow(next_.hwnd(), view.nextEnabled);
+  skin::CBitmapBtn& previous = Button<kKeyPrevious>();
+  skin::CBitmapBtn& next = Button<kKeyNext>();
+  skin::CBitmapBtn& profile = Button<kKeyProfile>();
+  if (previous.hwnd() != nullptr) EnableWindow(previous.hwnd(), view.previousEnabled);
+  if (next.hwnd() != nullptr) EnableWindow(next.hwnd(), view.nextEnabled);
   // The caption shows the number even when the name is too long for it;
   // the window text keeps the whole caption.
-  SetCaption(profile_, std::wstring(win32::Wide(view.profileCaption)));
-  if (profile_.hwnd() != nullptr && IsProfileIndex(Working().CurrentProfile)) {
+  SetCaption(profile, std::wstring(win32::Wide(view.profileCaption)));
+  if (profile.hwnd() != nullptr && IsProfileIndex(Working().CurrentProfile)) {
     RECT client{};
-    GetClientRect(profile_.hwnd(), &client);
-    const framework::GdiFont font = skin::CreateUiFont({profile_.FontHeight, profile_.FontWidth});
+    GetClientRect(profile.hwnd(), &client);
+    const framework::GdiFont font = skin::CreateUiFont({profile.FontHeight, profile.FontWidth});
     framework::MemoryDC dc(nullptr);
     framework::SelectObjectGuard select(dc, font.get());
     const auto measure = [&dc](std::u16string_view text) {
@@ -433,15 +337,17 @@ void COptionDlg::ShowProfileControls() {
       return static_cast<int>(size.cx);
     };
     const int current = Working().CurrentProfile;
-    profile_.Text = std::wstring(
+    profile.Text = std::wstring(
         win32::Wide(FitProfileCaption(FixedText(Working().Profiles[current].ProFileName), current,
                                       client.right - kCaptionMargins, measure)));
   }
-  for (int i = 0; i < 3; ++i) {
-    lighting_[i].SetCheck(i == static_cast<int>(view.lighting) ? 1 : 0);
-  }
-  for (int i = 0; i < 7; ++i) {
-    colours_[i].SetCheck(i == view.colourButton ? 1 : 0);
+  for (std::size_t row = 0; row < kMainControlCount; ++row) {
+    const MainControl& control = kMainControls[row];
+    if (control.action == MainAction::kLighting) {
+      controls_[row].SetCheck(control.index == static_cast<int>(view.lighting) ? 1 : 0);
+    } else if (control.action == MainAction::kColour) {
+      controls_[row].SetCheck(control.index == view.colourButton ? 1 : 0);
+    }
   }
 }
 
@@ -521,49 +427,63 @@ OptionPage* COptionDlg::Page(ContentPage page) const { return content_[static_ca
 // --- The window's own buttons ---
 
 bool COptionDlg::OnCommand(WORD id, WORD code, HWND control) {
-  if (control == nullptr || code != BN_CLICKED) {
-    return SkinPage::OnCommand(id, code, control);
-  }
-  if (control == minimise_.hwnd()) {
-    Post(WM_SYSCOMMAND, SC_MINIMIZE);
-  } else if (control == close_.hwnd() || control == cancel_.hwnd()) {
-    Close(IDCANCEL);
-  } else if (control == ok_.hwnd()) {
-    OnOK();
-  } else if (control == apply_.hwnd()) {
-    StopCaptures();
-    Refresh();
-    Apply(false);
-  } else if (control == previous_.hwnd()) {
-    OnPreviousProfile();
-  } else if (control == next_.hwnd()) {
-    OnNextProfile();
-  } else if (control == program_.hwnd()) {
-    OnProgram();
-  } else if (control == rename_.hwnd()) {
-    OnRename();
-  } else if (control == import_.hwnd()) {
-    OnImport();
-  } else if (control == export_.hwnd()) {
-    OnExport();
-  } else if (control == settings_.hwnd()) {
-    OnSettingsButton();
-  } else {
-    for (int i = 0; i < 3; ++i) {
-      if (control == lighting_[i].hwnd()) {
-        OnLighting(i);
+  if (control != nullptr && code == BN_CLICKED) {
+    for (std::size_t row = 0; row < kMainControlCount; ++row) {
+      if (control == controls_[row].hwnd() && kMainControls[row].action != MainAction::kNone) {
+        Perform(kMainControls[row]);
         return true;
       }
     }
-    for (int i = 0; i < 7; ++i) {
-      if (control == colours_[i].hwnd()) {
-        OnColour(i);
-        return true;
-      }
-    }
-    return SkinPage::OnCommand(id, code, control);
   }
-  return true;
+  return SkinPage::OnCommand(id, code, control);
+}
+
+void COptionDlg::Perform(const MainControl& control) {
+  switch (control.action) {
+    case MainAction::kNone:
+      break;
+    case MainAction::kMinimise:
+      Post(WM_SYSCOMMAND, SC_MINIMIZE);
+      break;
+    case MainAction::kClose:
+      Close(IDCANCEL);
+      break;
+    case MainAction::kOk:
+      OnOK();
+      break;
+    case MainAction::kApply:
+      StopCaptures();
+      Refresh();
+      Apply(false);
+      break;
+    case MainAction::kPreviousProfile:
+      OnPreviousProfile();
+      break;
+    case MainAction::kNextProfile:
+      OnNextProfile();
+      break;
+    case MainAction::kProgram:
+      OnProgram();
+      break;
+    case MainAction::kRename:
+      OnRename();
+      break;
+    case MainAction::kImport:
+      OnImport();
+      break;
+    case MainAction::kExport:
+      OnExport();
+      break;
+    case MainAction::kLighting:
+      OnLighting(control.index);
+      break;
+    case MainAction::kColour:
+      OnColour(control.index);
+      break;
+    case MainAction::kSettings:
+      OnSettingsButton();
+      break;
+  }
 }
 
 void COptionDlg::OnOK() {
@@ -608,7 +528,7 @@ void COptionDlg::OnSettingsButton() {
   if (buttonPages_.setPage) buttonPages_.setPage->ShowTab(kNoTab);
   if (buttonPages_.setButtonPage) buttonPages_.setButtonPage->ShowTab(kNoTab);
   ShowContentPage(ContentPage::kSettings);
-  settings_.SetCheck(1);
+  Button<kKeySettings>().SetCheck(1);
 }
 
 bool COptionDlg::PreTranslateMessage(MSG& message) {

@@ -20,6 +20,7 @@
 #include "device/clock.h"
 #include "framework/handles.h"
 #include "option/app/apply_wait.h"
+#include "option/app/main_controls.h"
 #include "option/app/win32/file_dialogs.h"
 #include "option/app/win32/option_environment.h"
 #include "option/app/win32/page_factory.h"
@@ -51,8 +52,8 @@ class COptionDlg final : public skin::SkinPage,
   explicit COptionDlg(OptionEnvironment environment);
   ~COptionDlg() override;
 
-  // The main window's controls by their "BUTTONINFO" keys (tests, the
-  // screenshots); null for a key without a control.
+  // The main window's controls by their "BUTTONINFO" keys (main_controls.h);
+  // null for a key without a control.
   skin::CBitmapBtn* Control(int key);
   // The page shown in the content area, and the visible left-column page.
   ContentPage ShownContentPage() const { return shownContent_; }
@@ -126,7 +127,15 @@ class COptionDlg final : public skin::SkinPage,
   std::vector<OptionPage*> AllPages() const;
   FileDialogs& Dialogs();
 
-  // The window's own buttons.
+  // The window's own buttons: a press carries out its row's action.
+  // The control of `key`, which the table must have.
+  template <MainKey key>
+  skin::CBitmapBtn& Button() {
+    constexpr int row = MainControlRow(key);
+    static_assert(row >= 0, "a control of the main window without its row in kMainControls");
+    return controls_[row];
+  }
+  void Perform(const MainControl& control);
   void OnPreviousProfile();
   void OnNextProfile();
   void OnLighting(int index);
@@ -192,12 +201,8 @@ class COptionDlg final : public skin::SkinPage,
   bool hiddenPagesBuilt_ = false;
   int selectedSlot_ = -1;
 
-  // The window's controls, by key.
-  skin::CBitmapBtn minimise_, close_, ok_, apply_, cancel_, profile_, previous_, next_, program_,
-      rename_, import_, export_, logo_, languageHeading_, profileHeading_, languageButton_,
-      settings_, lightingHeading_, colourHeading_;
-  std::array<skin::CBitmapBtn, 3> lighting_;
-  std::array<skin::CBitmapBtn, 7> colours_;
+  // The window's controls, one for each row of kMainControls.
+  std::array<skin::CBitmapBtn, kMainControlCount> controls_;
 
   ApplyWait wait_;
   bool holdingMouse_ = false;  // the wait's capture, cursor and timer

@@ -74,7 +74,7 @@ LRESULT COptionDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void COptionDlg::OnShowTab(WPARAM pageType) {
   ShowContentPage(ContentPageForType(static_cast<long long>(pageType)));
-  settings_.SetCheck(0);
+  Button<kKeySettings>().SetCheck(0);
 }
 
 void COptionDlg::OnSlotSelected(WPARAM wParam, LPARAM lParam) {
@@ -92,7 +92,7 @@ void COptionDlg::OnSlotSelected(WPARAM wParam, LPARAM lParam) {
   ShowLeftColumn(true);
   if (buttonPages_.setButtonPage) buttonPages_.setButtonPage->ShowTab(*tab);
   ShowContentPage(ContentPageForType(*tab));
-  settings_.SetCheck(0);
+  Button<kKeySettings>().SetCheck(0);
   RefreshChoosers(kAllChoosers);
 }
 
@@ -226,8 +226,8 @@ void COptionDlg::BeginWait() {
   SetCursor(LoadCursorW(nullptr, IDC_WAIT));
   SetTimer(kWaitTimer, ApplyWait::kCheckIntervalMs);
   // Helper enables them again with its answer.
-  EnableWindow(ok_.hwnd(), FALSE);
-  EnableWindow(apply_.hwnd(), FALSE);
+  EnableWindow(Button<kKeyOk>().hwnd(), FALSE);
+  EnableWindow(Button<kKeyApply>().hwnd(), FALSE);
 }
 
 void COptionDlg::OnApplyDone() {
@@ -246,8 +246,8 @@ void COptionDlg::EndWait() {
       ReleaseCapture();
     }
     SetCursor(LoadCursorW(nullptr, IDC_ARROW));
-    EnableWindow(ok_.hwnd(), TRUE);
-    EnableWindow(apply_.hwnd(), TRUE);
+    EnableWindow(Button<kKeyOk>().hwnd(), TRUE);
+    EnableWindow(Button<kKeyApply>().hwnd(), TRUE);
   }
   if (const std::optional<bool> deferred = wait_.TakeDeferred()) {
     Apply(*deferred);

@@ -12,6 +12,7 @@
 
 #include "framework/text.h"
 #include "manual_clock.h"
+#include "option/app/main_controls.h"
 #include "option_window_fixture.h"
 #include "settings/coordination.h"
 #include "settings/fixed_text.h"
@@ -21,7 +22,6 @@
 namespace mouse::app::testing {
 namespace {
 
-constexpr int kKeyClose = 2, kKeyOk = 3, kKeyApply = 4, kKeyCancel = 5, kKeyColour0 = 27;
 // The text of a message box.
 constexpr int kMessageTextId = 0xFFFF;
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "framework/text.h"
+#include "option/app/main_controls.h"
 #include "option/page_contract/page_types.h"
 #include "option_window_fixture.h"
 #include "settings/coordination.h"
@@ -23,10 +24,6 @@
 
 namespace mouse::app::testing {
 namespace {
-
-constexpr int kKeyOk = 3, kKeyApply = 4, kKeyCancel = 5, kKeyProfile = 6, kKeyPrevious = 7,
-              kKeyNext = 8, kKeyLanguage = 20, kKeyLanguageHeading = 18, kKeySettings = 21,
-              kKeyLightingA = 23, kKeyLightingOff = 25, kKeyColour0 = 27;
 
 SettingsBlock Defaults() {
   SettingsBlock block{};
@@ -61,6 +58,19 @@ TEST_F(OptionWindowTest, OpensOnTheStartPageWithTheCurrentProfilesCaption) {
   EXPECT_FALSE(Enabled(kKeyPrevious));
   EXPECT_TRUE(Enabled(kKeyNext));
   EXPECT_FALSE(Checked(kKeySettings));
+  // Every control of the table is in the skin, captioned with its text;
+  // captions and pictures are shown, never pressed.
+  for (const MainControl& control : kMainControls) {
+    const skin::CBitmapBtn* button = Window().Control(control.key);
+    ASSERT_NE(button, nullptr) << control.key;
+    ASSERT_NE(button->hwnd(), nullptr) << control.key << " is not in the skin";
+    if (control.action == MainAction::kNone) {
+      EXPECT_FALSE(Enabled(control.key)) << control.key;
+    }
+    if (control.text != 0) {
+      EXPECT_EQ(CaptionOf(control.key), Window().Text(control.text)) << control.key;
+    }
+  }
 
   EXPECT_EQ(Window().ShownContentPage(), ContentPage::kStart);
   EXPECT_TRUE(IsWindowVisible(Window().Page(ContentPage::kStart)->hwnd()));

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "option/app/main_controls.h"
 #include "option/buttons/chooser_entries.h"
 #include "option/buttons/slot_assignment.h"
 #include "option/page_contract/page_types.h"
@@ -20,8 +21,6 @@
 
 namespace mouse::app::testing {
 namespace {
-
-constexpr int kKeyNext = 8, kKeySettings = 21;
 
 int Count(const std::vector<std::string>& log, const std::string& entry) {
   return static_cast<int>(std::count(log.begin(), log.end(), entry));

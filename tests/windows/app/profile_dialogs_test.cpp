@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "option/app/main_controls.h"
 #include "option/app/win32/dlg_prog_sel.h"
 #include "option/app/win32/dlg_rename.h"
 #include "option_window_fixture.h"
@@ -21,8 +22,6 @@
 namespace mouse::app::testing {
 namespace {
 
-constexpr int kKeyCancel = 5, kKeyProfile = 6, kKeyNext = 8, kKeyProgram = 9, kKeyRename = 10,
-              kKeyImport = 11, kKeyExport = 12, kKeyApply = 4;
 constexpr int kRenameEdit = CDlgRename::kEditId;
 constexpr int kProgramEdit = CDlgProgSel::kEditId;
 

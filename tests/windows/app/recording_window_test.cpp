@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "option/app/main_controls.h"
 #include "option/buttons/macro_library_file.h"
 #include "option/buttons/pages/macro_manager.h"
 #include "option/page_contract/page_types.h"
@@ -20,7 +21,6 @@
 namespace mouse::app::testing {
 namespace {
 
-constexpr int kKeyOk = 3, kKeyApply = 4, kKeyNext = 8;
 constexpr int kRecordedSlot = 3, kOtherSlot = 5;
 
 class RecordingInMainWindowTest : public OptionWindowTest {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "option/app/main_controls.h"
 #include "option/skin/skin_files.h"
 #include "recording_window.h"
 #include "settings/coordination.h"
@@ -151,9 +152,8 @@ bool OptionRun::HoldsMouse() const {
 bool OptionRun::WaitForApplyToEnd(DWORD timeoutMs) const {
   // The Apply button is disabled for the wait; unlike the capture, which a
   // window taking the focus can end, only Helper's answer enables it again.
-  constexpr int kApplyKey = 4;
   const auto applyEnabled = [&] {
-    const HWND apply = Control(kApplyKey);
+    const HWND apply = Control(app::kKeyApply);
     return apply != nullptr && IsWindowEnabled(apply) != FALSE;
   };
   // A wait that begins shows within a moment; one that never shows is

@@ -13,6 +13,7 @@
 #include "device/button_map_report.h"
 #include "device/profile_settings_report.h"
 #include "device/reports.h"
+#include "option/app/main_controls.h"
 #include "option_run.h"
 #include "settings/atomic_file.h"
 #include "settings/coordination.h"
@@ -24,19 +25,16 @@
 namespace mouse::testing {
 namespace {
 
-// Keys of the main window's controls in skin_main.ini.
-constexpr int kClose = 2, kApply = 4, kCancel = 5, kProfile = 6, kPrevious = 7, kNext = 8,
-              kRename = 10, kImport = 11, kColour0 = 27;
 constexpr DWORD kApplyMs = 30000;
 
 // Clicks Apply and waits until Option no longer holds the mouse: Helper
 // answered (1256) or Option found no Helper.
 bool ApplyAndWait(OptionRun& option) {
-  return option.Click(kApply) && option.WaitForApplyToEnd(kApplyMs);
+  return option.Click(app::kKeyApply) && option.WaitForApplyToEnd(kApplyMs);
 }
 
 ::testing::AssertionResult RenameWithEnter(OptionRun& option, const std::wstring& name) {
-  if (!option.Click(kRename)) return ::testing::AssertionFailure() << "the rename button";
+  if (!option.Click(app::kKeyRename)) return ::testing::AssertionFailure() << "the rename button";
   if (!option.WaitForDialog(5000)) return ::testing::AssertionFailure() << "no rename dialog";
   const HWND dialog = option.Dialog();
   SetTextOf(GetDlgItem(dialog, 1003), name);
@@ -79,7 +77,7 @@ TEST(OptionSystem, RunsOnceIsShapedByItsMaskAndWorksOnTheFilesWithoutHelper) {
   SetWindowPos(behind.hwnd(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   OptionRun option(system.Folder());
   ASSERT_TRUE(option.Start());
-  EXPECT_EQ(option.Caption(kProfile), L"From files 1/5");
+  EXPECT_EQ(option.Caption(app::kKeyProfile), L"From files 1/5");
 
   EXPECT_EQ(option.RunSecond(), 0u) << "a second Option ends at once";
   EXPECT_EQ(WindowsTitled(L"TALVO Gaming Mouse"), 1);
@@ -97,9 +95,9 @@ TEST(OptionSystem, RunsOnceIsShapedByItsMaskAndWorksOnTheFilesWithoutHelper) {
   SetForegroundWindow(option.Window());
 
   // Without Helper: the files are shown and Apply saves them at once.
-  ASSERT_TRUE(option.Click(kNext));
-  ASSERT_TRUE(option.Click(kColour0 + 5));
-  ASSERT_TRUE(option.Click(kApply));
+  ASSERT_TRUE(option.Click(app::kKeyNext));
+  ASSERT_TRUE(option.Click(app::kKeyColour0 + 5));
+  ASSERT_TRUE(option.Click(app::kKeyApply));
   EXPECT_FALSE(option.HoldsMouse());
   EXPECT_EQ(system.ConfigInt(u"CurrentProfile"), 1);
   const SettingsBlock files = system.LoadedConfiguration();
@@ -107,7 +105,7 @@ TEST(OptionSystem, RunsOnceIsShapedByItsMaskAndWorksOnTheFilesWithoutHelper) {
   EXPECT_EQ(files.Profiles[1].ColorOptions1, 4);
   EXPECT_EQ(FixedText(files.Profiles[0].ProFileName), u"From files");
 
-  ASSERT_TRUE(option.Click(kClose));
+  ASSERT_TRUE(option.Click(app::kKeyClose));
   EXPECT_TRUE(option.WaitForExit(5000));
 }
 
@@ -119,13 +117,13 @@ TEST(OptionSystem, AppliesToTheMouseRenamesAndFollowsTheMousesButtons) {
   {
     OptionRun option(system.Folder());
     ASSERT_TRUE(option.Start());
-    EXPECT_EQ(option.Caption(kProfile), L"Profile 1/5");
+    EXPECT_EQ(option.Caption(app::kKeyProfile), L"Profile 1/5");
 
     // Next profile twice, colour button 3, Apply.
-    ASSERT_TRUE(option.Click(kNext));
-    ASSERT_TRUE(option.Click(kNext));
-    EXPECT_EQ(option.Caption(kProfile), L"Profile 3/5");
-    ASSERT_TRUE(option.Click(kColour0 + 3));
+    ASSERT_TRUE(option.Click(app::kKeyNext));
+    ASSERT_TRUE(option.Click(app::kKeyNext));
+    EXPECT_EQ(option.Caption(app::kKeyProfile), L"Profile 3/5");
+    ASSERT_TRUE(option.Click(app::kKeyColour0 + 3));
     ASSERT_TRUE(ApplyAndWait(option)) << "the wait ends with Helper's answer";
     EXPECT_FALSE(CursorIsWait());
     auto dump = system.MouseDump();
@@ -136,10 +134,10 @@ TEST(OptionSystem, AppliesToTheMouseRenamesAndFollowsTheMousesButtons) {
     EXPECT_EQ(system.ConfigInt(u"CurrentProfile"), 2);
 
     // Rename the first profile with Enter; Apply puts the name in its file.
-    ASSERT_TRUE(option.Click(kPrevious));
-    ASSERT_TRUE(option.Click(kPrevious));
+    ASSERT_TRUE(option.Click(app::kKeyPrevious));
+    ASSERT_TRUE(option.Click(app::kKeyPrevious));
     ASSERT_TRUE(RenameWithEnter(option, L"Zo\u00EB\u2019s 1"));
-    EXPECT_EQ(option.Caption(kProfile), L"Zo\u00EB\u2019s 1 1/5");
+    EXPECT_EQ(option.Caption(app::kKeyProfile), L"Zo\u00EB\u2019s 1 1/5");
     ASSERT_TRUE(ApplyAndWait(option));
     ProfileRecord saved{};
     ReadProfileFile(saved, system.Folder() / "config" / "Default0.gmp", win32::WindowsCodePage());
@@ -148,8 +146,8 @@ TEST(OptionSystem, AppliesToTheMouseRenamesAndFollowsTheMousesButtons) {
     // Cancel after an edit: neither the files nor the mouse change.
     const std::string filesBefore = ConfigBytes(system.Folder());
     dump = system.MouseDump();
-    ASSERT_TRUE(option.Click(kColour0 + 6));
-    ASSERT_TRUE(option.Click(kCancel));
+    ASSERT_TRUE(option.Click(app::kKeyColour0 + 6));
+    ASSERT_TRUE(option.Click(app::kKeyCancel));
     EXPECT_TRUE(option.WaitForExit(5000));
     PumpMessages(500);
     EXPECT_EQ(ConfigBytes(system.Folder()), filesBefore);
@@ -167,7 +165,7 @@ TEST(OptionSystem, AppliesToTheMouseRenamesAndFollowsTheMousesButtons) {
       PumpUntil([&] { return system.SharedBlock().Profiles[0].CpiStep != levelBefore; }, 5000));
   const int levelAfter = system.SharedBlock().Profiles[0].CpiStep;
   PumpMessages(500);
-  EXPECT_EQ(option.Caption(kProfile), L"Edited 1/5");
+  EXPECT_EQ(option.Caption(app::kKeyProfile), L"Edited 1/5");
   ASSERT_TRUE(ApplyAndWait(option));
   const SettingsBlock applied = system.LoadedConfiguration();
   EXPECT_EQ(FixedText(applied.Profiles[0].ProFileName), u"Edited");
@@ -176,9 +174,9 @@ TEST(OptionSystem, AppliesToTheMouseRenamesAndFollowsTheMousesButtons) {
   // The mouse's profile button (1255) drops unsaved edits.
   ASSERT_TRUE(RenameWithEnter(option, L"Dropped"));
   ASSERT_EQ(system.Mouse().Ctl(L"press profile").ExitCode, 0u);
-  EXPECT_TRUE(PumpUntil([&] { return option.Caption(kProfile) == L"Profile 2/5"; }, 5000));
-  ASSERT_TRUE(option.Click(kPrevious));
-  EXPECT_EQ(option.Caption(kProfile), L"Edited 1/5");
+  EXPECT_TRUE(PumpUntil([&] { return option.Caption(app::kKeyProfile) == L"Profile 2/5"; }, 5000));
+  ASSERT_TRUE(option.Click(app::kKeyPrevious));
+  EXPECT_EQ(option.Caption(app::kKeyProfile), L"Edited 1/5");
 
   // Unplugging the mouse closes Option.
   ASSERT_EQ(system.Mouse().Ctl(L"unplug").ExitCode, 0u);
@@ -204,7 +202,7 @@ TEST(OptionSystem, ImportsAProfileAndRestoresTheFactorySettings) {
 
   OptionRun option(system.Folder());
   ASSERT_TRUE(option.Start());
-  ASSERT_TRUE(option.Click(kImport));
+  ASSERT_TRUE(option.Click(app::kKeyImport));
   ASSERT_TRUE(option.WaitForDialog(10000)) << "the open dialog";
   const HWND dialog = option.Dialog();
   HWND name = GetDlgItem(dialog, 0x47C);  // the file name box
@@ -214,7 +212,7 @@ TEST(OptionSystem, ImportsAProfileAndRestoresTheFactorySettings) {
   PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
   ASSERT_TRUE(option.WaitForNoDialog(10000));
-  EXPECT_TRUE(PumpUntil([&] { return option.Caption(kProfile) == L"Imported 1/5"; }, 3000));
+  EXPECT_TRUE(PumpUntil([&] { return option.Caption(app::kKeyProfile) == L"Imported 1/5"; }, 3000));
   ASSERT_TRUE(ApplyAndWait(option));
   auto dump = system.MouseDump();
   ASSERT_GE(dump.size(), 16u);
@@ -223,10 +221,10 @@ TEST(OptionSystem, ImportsAProfileAndRestoresTheFactorySettings) {
 
   // The restore of all defaults, as the settings page asks for it once the
   // user confirmed, from the last profile.
-  for (int press = 0; press < 4; ++press) ASSERT_TRUE(option.Click(kNext));
+  for (int press = 0; press < 4; ++press) ASSERT_TRUE(option.Click(app::kKeyNext));
   PostMessageW(option.Window(), kMsgAssignment, 0, 0);
   ASSERT_TRUE(option.WaitForApplyToEnd(60000));
-  EXPECT_EQ(option.Caption(kProfile), L"Profile 1/5");
+  EXPECT_EQ(option.Caption(app::kKeyProfile), L"Profile 1/5");
   EXPECT_EQ(system.ConfigInt(u"CurrentProfile"), 0);
   SettingsBlock factory{};
   InitBlock(factory);

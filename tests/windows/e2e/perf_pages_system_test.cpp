@@ -17,6 +17,7 @@
 #include "device/button_map_report.h"
 #include "device/profile_settings_report.h"
 #include "device/reports.h"
+#include "option/app/main_controls.h"
 #include "option/page_contract/page_types.h"
 #include "option/skin/skin_files.h"
 #include "option_run.h"
@@ -34,8 +35,7 @@ namespace {
 
 using vmouse::testing::Lines;
 
-// Keys of skin_main.ini and skin_system_page.ini.
-constexpr int kApply = 4, kCancel = 5, kNextProfile = 8, kSettingsButton = 21;
+// Keys of skin_system_page.ini.
 constexpr int kAccelerationButton = 2, kOneScreenButton = 4, kDoubleClickSlider = 5;
 constexpr DWORD kApplyMs = 30000;
 constexpr DWORD kRestoreMs = 60000;
@@ -84,7 +84,7 @@ void ShowPage(const OptionRun& option, app::ContentPage page) {
 }
 
 bool ApplyAndWait(OptionRun& option) {
-  return option.Click(kApply) && option.WaitForApplyToEnd(kApplyMs);
+  return option.Click(app::kKeyApply) && option.WaitForApplyToEnd(kApplyMs);
 }
 
 constexpr const wchar_t* kMouseKey = L"Control Panel\\Mouse";
@@ -210,7 +210,7 @@ TEST(PerfPagesSystem, PointerSettingsReachTheRegistryCancelPutsTheDoubleClickBac
 
     // The factory settings, from the settings page, confirmed in the
     // restore dialog.
-    ASSERT_TRUE(option.Click(kSettingsButton));
+    ASSERT_TRUE(option.Click(app::kKeySettings));
     ASSERT_TRUE(ClickPage(option, Centre(Item(system, "Setting.ini", 2))));
     ASSERT_TRUE(option.WaitForDialog(5000));
     const HWND dialog = option.Dialog();
@@ -252,7 +252,7 @@ TEST(PerfPagesSystem, PointerSettingsReachTheRegistryCancelPutsTheDoubleClickBac
     ASSERT_TRUE(ClickPage(option, {slider.rect.left, slider.rect.top + 10}));
     EXPECT_TRUE(PumpUntil([] { return SystemDoubleClickTime() == "900"; }, 3000))
         << SystemDoubleClickTime();
-    ASSERT_TRUE(option.Click(kCancel));
+    ASSERT_TRUE(option.Click(app::kKeyCancel));
     ASSERT_TRUE(option.WaitForExit(5000));
     EXPECT_EQ(SystemDoubleClickTime(), "500");
     EXPECT_EQ(MouseValue(L"DoubleClickSpeed"), L"500") << "Cancel saves nothing";
@@ -328,7 +328,7 @@ TEST(PerfPagesSystem, SwitchingOneScreenOffAndAccelerationOnTakeEffectAtTheApply
   auto settings = SystemPointerSettings();
   EXPECT_EQ(settings["wheel"], "3");
   EXPECT_EQ(settings["mouse"], "6 0 1");
-  ASSERT_TRUE(option.Click(kCancel));
+  ASSERT_TRUE(option.Click(app::kKeyCancel));
   EXPECT_TRUE(option.WaitForExit(5000));
 }
 
@@ -350,13 +350,13 @@ TEST(PerfPagesSystem, WithoutHelperCancelPutsBackTheDoubleClickTimeAfterAnotherP
   ASSERT_TRUE(ClickPage(option, {slider.rect.left, slider.rect.top + 10}));
   ASSERT_TRUE(PumpUntil([] { return SystemDoubleClickTime() == "900"; }, 3000))
       << SystemDoubleClickTime();
-  ASSERT_TRUE(option.Click(kNextProfile));
-  ASSERT_TRUE(option.Click(kApply));
+  ASSERT_TRUE(option.Click(app::kKeyNext));
+  ASSERT_TRUE(option.Click(app::kKeyApply));
   EXPECT_FALSE(option.HoldsMouse()) << "no Helper to wait for";
   ASSERT_EQ(system.ConfigInt(u"CurrentProfile"), 1);
   EXPECT_EQ(system.LoadedConfiguration().Profiles[0].DbleClickSpeed, 900) << "saved";
 
-  ASSERT_TRUE(option.Click(kCancel));
+  ASSERT_TRUE(option.Click(app::kKeyCancel));
   ASSERT_TRUE(option.WaitForExit(5000));
   EXPECT_EQ(SystemDoubleClickTime(), before);
 }
