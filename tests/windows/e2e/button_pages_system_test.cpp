@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "option/app/main_controls.h"
 #include "option/buttons/macro_library_file.h"
 #include "option_pages.h"
 #include "recording_window.h"
@@ -138,7 +139,7 @@ TEST_F(ButtonPagesSystemTest, ShortcutsCaptureMacroAndProgramChosenInOptionReach
 
   // OK: applied once more, and the library is saved when Option closes.
   std::filesystem::remove(library.File());
-  option.Click(kMainArea, L"skin_main.ini", 3);
+  option.Click(kMainArea, L"skin_main.ini", app::kKeyOk);
   ASSERT_TRUE(run.WaitForExit(20000));
   UnhookWindowsHookEx(counter);
   std::ifstream file(library.File(), std::ios::binary);

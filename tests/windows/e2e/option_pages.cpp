@@ -4,6 +4,7 @@
 #include <sstream>
 #include <thread>
 
+#include "option/app/main_controls.h"
 #include "option/buttons/win32/app_data_folder.h"
 #include "option/skin/skin_files.h"
 #include "recording_window.h"
@@ -99,7 +100,7 @@ HWND OptionPages::List(int id) const {
 }
 
 bool OptionPages::Apply() {
-  Click(kMainArea, L"skin_main.ini", 4);
+  Click(kMainArea, L"skin_main.ini", app::kKeyApply);
   return option_.WaitForApplyToEnd(kApplyMs);
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "option/app/main_controls.h"
 #include "option/buttons/macro_library_file.h"
 #include "option_pages.h"
 #include "settings/fixed_text.h"
@@ -84,7 +85,7 @@ TEST_F(ButtonPagesSystemTest, ARecordingLeftRunningLandsInItsSlotInTheMouseAndTh
   }
 
   std::filesystem::remove(library.File());
-  option.Click(kMainArea, L"skin_main.ini", 3);  // OK
+  option.Click(kMainArea, L"skin_main.ini", app::kKeyOk);
   ASSERT_TRUE(run.WaitForExit(20000));
   std::ifstream file(library.File(), std::ios::binary);
   ASSERT_TRUE(file.good()) << "sequence.dat written";
