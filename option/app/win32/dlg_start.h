@@ -4,8 +4,8 @@
 // language. A press on it drags the main window.
 #pragma once
 
+#include "option/page_contract/page_skins.h"
 #include "option/page_contract/win32/option_page.h"
-#include "option/page_contract/win32/placeholder_page.h"
 
 namespace mouse::app {
 

@@ -8,7 +8,6 @@
 #include "framework/text.h"
 #include "option/app/main_view.h"
 #include "option/app/win32/dimmed_picture.h"
-#include "option/app/win32/dlg_start.h"
 #include "option/app/win32/language_module.h"
 #include "option/buttons/macro_sync.h"
 #include "option/buttons/win32/windows_keyboard_layout.h"
@@ -91,9 +90,9 @@ COptionDlg::~COptionDlg() {
   if (hwnd() != nullptr) {
     DestroyWindow(hwnd());
   }
-  startPage_.reset();
-  buttonPages_ = {};
-  performancePages_ = {};
+  for (std::unique_ptr<OptionPage>& page : pages_) {
+    page.reset();
+  }
 }
 
 ConfigurationFiles COptionDlg::Files() {
@@ -145,34 +144,16 @@ void COptionDlg::AttachToHelper() {
 }
 
 void COptionDlg::CreatePages() {
-  buttonPages_ = environment_.createButtonPages ? environment_.createButtonPages(*this)
-                                                : CreateButtonPages(*this);
-  performancePages_ = environment_.createPerformancePages
-                          ? environment_.createPerformancePages(*this)
-                          : CreatePerformancePages(*this);
-  startPage_ = std::make_unique<CDlgStart>(*this);
-
-  const auto place = [this](const std::unique_ptr<OptionPage>& page, const AreaRect& area) {
-    if (page) PlacePage(*page, area);
-  };
-  // The pages the window opens with; the hidden ones follow its first
-  // paint (BuildHiddenPages).
-  place(buttonPages_.setPage, kLeftColumnArea);
-  place(buttonPages_.layout, kPictureArea);
-  PlacePage(*startPage_, kContentArea);
-
-  // A page type without its page shows the start page.
-  const auto or_start = [this](const std::unique_ptr<OptionPage>& page) -> OptionPage* {
-    return page ? page.get() : startPage_.get();
-  };
-  content_.fill(startPage_.get());
-  content_[static_cast<int>(ContentPage::kSpeed)] = or_start(performancePages_.speed);
-  content_[static_cast<int>(ContentPage::kSystem)] = or_start(performancePages_.system);
-  content_[static_cast<int>(ContentPage::kMouseFunctions)] = or_start(buttonPages_.mouseFunctions);
-  content_[static_cast<int>(ContentPage::kKeyCommand)] = or_start(buttonPages_.keyCommand);
-  content_[static_cast<int>(ContentPage::kMacroManager)] = or_start(buttonPages_.macroManager);
-  content_[static_cast<int>(ContentPage::kKeyFunctions)] = or_start(buttonPages_.keyFunctions);
-  content_[static_cast<int>(ContentPage::kSettings)] = or_start(performancePages_.settings);
+  for (const MainPage& row : kMainPages) {
+    std::unique_ptr<OptionPage>& page = pages_[static_cast<std::size_t>(row.id)];
+    page = environment_.createPage ? environment_.createPage(row.id, *this)
+                                   : CreateMainPage(row.id, *this);
+    // The pages the window opens with; the others follow its first paint
+    // (BuildHiddenPages).
+    if (page && row.atStart) {
+      PlacePage(*page, row.area);
+    }
+  }
 }
 
 void COptionDlg::BuildHiddenPages() {
@@ -180,20 +161,18 @@ void COptionDlg::BuildHiddenPages() {
     return;
   }
   hiddenPagesBuilt_ = true;
-  const auto build = [this](const std::unique_ptr<OptionPage>& page, const AreaRect& area) {
-    if (!page || page->hwnd() != nullptr) return;
-    PlacePage(*page, area);
-    if (page->hwnd() != nullptr) page->Refresh();
-  };
-  build(buttonPages_.setButtonPage, kLeftColumnArea);
-  if (buttonPages_.setButtonPage && buttonPages_.setButtonPage->hwnd() != nullptr) {
-    buttonPages_.setButtonPage->ShowTab(0);
+  for (const MainPage& row : kMainPages) {
+    OptionPage* page = PageOf(row.id);
+    if (row.atStart || page == nullptr || page->hwnd() != nullptr) {
+      continue;
+    }
+    PlacePage(*page, row.area);
+    if (page->hwnd() != nullptr) {
+      page->Refresh();
+    }
   }
-  for (const auto* page :
-       {&performancePages_.speed, &performancePages_.system, &buttonPages_.mouseFunctions,
-        &buttonPages_.keyCommand, &buttonPages_.macroManager, &buttonPages_.keyFunctions,
-        &performancePages_.settings}) {
-    build(*page, kContentArea);
+  if (OptionPage* buttonTabs = Built(MainPageId::kSetButtonPage)) {
+    buttonTabs->ShowTab(0);
   }
 }
 
@@ -204,16 +183,22 @@ void COptionDlg::PlacePage(OptionPage& page, const AreaRect& area) {
   }
 }
 
+OptionPage* COptionDlg::PageOf(MainPageId id) const {
+  return pages_[static_cast<std::size_t>(id)].get();
+}
+
+OptionPage* COptionDlg::Built(MainPageId id) const {
+  OptionPage* page = PageOf(id);
+  return page != nullptr && page->hwnd() != nullptr ? page : nullptr;
+}
+
 std::vector<OptionPage*> COptionDlg::AllPages() const {
   std::vector<OptionPage*> pages;
-  for (const auto* page :
-       {&buttonPages_.setPage, &buttonPages_.setButtonPage, &buttonPages_.layout,
-        &buttonPages_.mouseFunctions, &buttonPages_.keyCommand, &buttonPages_.macroManager,
-        &buttonPages_.keyFunctions, &performancePages_.speed, &performancePages_.system,
-        &performancePages_.settings}) {
-    if (*page && (*page)->hwnd() != nullptr) pages.push_back(page->get());
+  for (const MainPage& row : kMainPages) {
+    if (OptionPage* page = Built(row.id)) {
+      pages.push_back(page);
+    }
   }
-  if (startPage_ && startPage_->hwnd() != nullptr) pages.push_back(startPage_.get());
   return pages;
 }
 
@@ -275,11 +260,13 @@ bool COptionDlg::OnInitDialog() {
                (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-  if (buttonPages_.layout && buttonPages_.layout->hwnd() != nullptr) {
-    ShowWindow(buttonPages_.layout->hwnd(), SW_SHOW);
+  if (OptionPage* layout = Built(MainPageId::kLayout)) {
+    ShowWindow(layout->hwnd(), SW_SHOW);
   }
   ShowLeftColumn(false);
-  if (buttonPages_.setPage) buttonPages_.setPage->ShowTab(0);
+  if (OptionPage* tabs = PageOf(MainPageId::kSetPage)) {
+    tabs->ShowTab(0);
+  }
   Button<kKeySettings>().SetCheck(0);
   ShowContentPage(ContentPage::kStart);
   SetCaption(Button<kKeyLanguage>(), LanguageCaption(environment_.languageModule));
@@ -369,15 +356,12 @@ void COptionDlg::RefreshChoosers(ChooserSet choosers) {
     return;
   }
   const MacroKeyInfo copy = *record;
-  const auto show = [&](Chooser chooser, const std::unique_ptr<OptionPage>& page) {
-    if (Contains(choosers, chooser) && page && page->hwnd() != nullptr) {
+  for (const MainPage& row : kMainPages) {
+    OptionPage* page = Built(row.id);
+    if (row.chooser && Contains(choosers, *row.chooser) && page != nullptr) {
       page->ShowRecord(selectedSlot_, copy);
     }
-  };
-  show(Chooser::kMouseFunctions, buttonPages_.mouseFunctions);
-  show(Chooser::kKeyCommand, buttonPages_.keyCommand);
-  show(Chooser::kMacroManager, buttonPages_.macroManager);
-  show(Chooser::kKeyFunctions, buttonPages_.keyFunctions);
+  }
 }
 
 void COptionDlg::StopCaptures() {
@@ -390,15 +374,13 @@ void COptionDlg::StopCaptures() {
 
 void COptionDlg::ShowContentPage(ContentPage page) {
   StopCaptures();
-  OptionPage* shown = content_[static_cast<int>(page)];
-  if (shown == nullptr) {
-    shown = startPage_.get();
-  }
+  OptionPage* shown = Page(page);
   if (shown != nullptr && shown->hwnd() == nullptr) {
     BuildHiddenPages();
   }
-  for (OptionPage* candidate : content_) {
-    if (candidate != nullptr && candidate != shown && candidate->hwnd() != nullptr) {
+  for (const MainPage& row : kMainPages) {
+    OptionPage* candidate = Built(row.id);
+    if (row.content && candidate != nullptr && candidate != shown) {
       ShowWindow(candidate->hwnd(), SW_HIDE);
     }
   }
@@ -412,17 +394,22 @@ void COptionDlg::ShowLeftColumn(bool buttonTabs) {
   if (buttonTabs) {
     BuildHiddenPages();
   }
-  OptionPage* show = (buttonTabs ? buttonPages_.setButtonPage : buttonPages_.setPage).get();
-  OptionPage* hide = (buttonTabs ? buttonPages_.setPage : buttonPages_.setButtonPage).get();
-  if (hide != nullptr && hide->hwnd() != nullptr) ShowWindow(hide->hwnd(), SW_HIDE);
-  if (show != nullptr && show->hwnd() != nullptr) ShowWindow(show->hwnd(), SW_SHOW);
+  OptionPage* show = Built(buttonTabs ? MainPageId::kSetButtonPage : MainPageId::kSetPage);
+  OptionPage* hide = Built(buttonTabs ? MainPageId::kSetPage : MainPageId::kSetButtonPage);
+  if (hide != nullptr) ShowWindow(hide->hwnd(), SW_HIDE);
+  if (show != nullptr) ShowWindow(show->hwnd(), SW_SHOW);
 }
 
 bool COptionDlg::ButtonTabsShown() const {
-  return buttonPages_.setButtonPage && IsWindowVisible(buttonPages_.setButtonPage->hwnd());
+  const OptionPage* tabs = PageOf(MainPageId::kSetButtonPage);
+  return tabs != nullptr && IsWindowVisible(tabs->hwnd());
 }
 
-OptionPage* COptionDlg::Page(ContentPage page) const { return content_[static_cast<int>(page)]; }
+OptionPage* COptionDlg::Page(ContentPage page) const {
+  // A page type without a page of its own shows the start page.
+  OptionPage* shown = PageOf(PageShowing(page));
+  return shown != nullptr ? shown : PageOf(MainPageId::kStart);
+}
 
 // --- The window's own buttons ---
 
@@ -525,8 +512,9 @@ void COptionDlg::OnColour(int index) {
 }
 
 void COptionDlg::OnSettingsButton() {
-  if (buttonPages_.setPage) buttonPages_.setPage->ShowTab(kNoTab);
-  if (buttonPages_.setButtonPage) buttonPages_.setButtonPage->ShowTab(kNoTab);
+  for (const MainPageId tabs : {MainPageId::kSetPage, MainPageId::kSetButtonPage}) {
+    if (OptionPage* page = PageOf(tabs)) page->ShowTab(kNoTab);
+  }
   ShowContentPage(ContentPage::kSettings);
   Button<kKeySettings>().SetCheck(1);
 }

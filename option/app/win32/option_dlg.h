@@ -39,8 +39,6 @@
 
 namespace mouse::app {
 
-class CDlgStart;
-
 // Option's own message to itself: build the pages that are hidden at start.
 inline constexpr UINT kMsgBuildHiddenPages = WM_APP + 1;
 
@@ -124,6 +122,11 @@ class COptionDlg final : public skin::SkinPage,
   // closes; the macro a recording stored is assigned at once, to the slot
   // it was recorded for.
   void StopCaptures();
+  // A page by its row; null when the factory gave none.
+  OptionPage* PageOf(MainPageId id) const;
+  // The same once its window exists.
+  OptionPage* Built(MainPageId id) const;
+  // Every page whose window exists, in the order of kMainPages.
   std::vector<OptionPage*> AllPages() const;
   FileDialogs& Dialogs();
 
@@ -193,10 +196,8 @@ class COptionDlg final : public skin::SkinPage,
   std::wstring title_;
 
   // Pages (destroyed before the module of their texts).
-  ButtonPages buttonPages_;
-  PerformancePages performancePages_;
-  std::unique_ptr<CDlgStart> startPage_;
-  std::array<OptionPage*, kContentPageCount> content_{};
+  // One for each row of kMainPages, by MainPageId.
+  std::array<std::unique_ptr<OptionPage>, kMainPageCount> pages_;
   ContentPage shownContent_ = ContentPage::kStart;
   bool hiddenPagesBuilt_ = false;
   int selectedSlot_ = -1;

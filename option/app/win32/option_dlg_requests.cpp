@@ -90,7 +90,7 @@ void COptionDlg::OnSlotSelected(WPARAM wParam, LPARAM lParam) {
   }
   selectedSlot_ = slot;
   ShowLeftColumn(true);
-  if (buttonPages_.setButtonPage) buttonPages_.setButtonPage->ShowTab(*tab);
+  if (OptionPage* tabs = PageOf(MainPageId::kSetButtonPage)) tabs->ShowTab(*tab);
   ShowContentPage(ContentPageForType(*tab));
   Button<kKeySettings>().SetCheck(0);
   RefreshChoosers(kAllChoosers);
@@ -109,9 +109,8 @@ void COptionDlg::OnAssignment(WPARAM wParam, LPARAM lParam) {
       result = ResetSlot(block, selectedSlot_);
       break;
     case AssignmentRequest::kCapturedKey:
-      if (buttonPages_.keyCommand) {
-        if (const std::optional<CapturedKeyStroke> stroke =
-                buttonPages_.keyCommand->CapturedKey()) {
+      if (const OptionPage* shortcut = PageOf(MainPageId::kKeyCommand)) {
+        if (const std::optional<CapturedKeyStroke> stroke = shortcut->CapturedKey()) {
           result = StoreCapturedKey(block, selectedSlot_, stroke->key, stroke->modifiers);
         }
       }

@@ -33,9 +33,8 @@ struct OptionEnvironment {
   // running.
   std::function<HWND()> findHelper;
   std::function<void(std::wstring_view address)> openWebPage;
-  // Where the pages come from; null: the page factories (page_factory.h).
-  std::function<ButtonPages(PageHost&)> createButtonPages;
-  std::function<PerformancePages(PageHost&)> createPerformancePages;
+  // Where the pages come from; null: the program's pages (page_factory.h).
+  PageFactory createPage;
   // Not owned; null: steady time. The apply wait and the macro recorder
   // measure with it.
   const Clock* clock = nullptr;

@@ -2,8 +2,8 @@
 
 #include "option/buttons/key_tables.h"
 #include "option/buttons/pages/foreign_foreground.h"
+#include "option/page_contract/page_skins.h"
 #include "option/page_contract/win32/key_hook.h"
-#include "option/page_contract/win32/placeholder_page.h"
 #include "option/skin/win32/ui_font.h"
 #include "settings/coordination.h"
 #include "settings/win32/wide.h"

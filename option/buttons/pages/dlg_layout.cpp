@@ -1,7 +1,7 @@
 #include "option/buttons/pages/dlg_layout.h"
 
 #include "option/buttons/slot_assignment.h"
-#include "option/page_contract/win32/placeholder_page.h"
+#include "option/page_contract/page_skins.h"
 #include "settings/button_codes.h"
 #include "settings/coordination.h"
 #include "settings/win32/wide.h"

@@ -1,7 +1,7 @@
 #include "option/buttons/pages/function_choosers.h"
 
 #include "option/buttons/slot_assignment.h"
-#include "option/page_contract/win32/placeholder_page.h"
+#include "option/page_contract/page_skins.h"
 #include "option/skin/win32/skin_scroll_wnd.h"
 #include "option/skin/win32/ui_font.h"
 #include "settings/button_codes.h"

@@ -1,7 +1,7 @@
 #include "option/buttons/pages/tab_bars.h"
 
+#include "option/page_contract/page_skins.h"
 #include "option/page_contract/page_types.h"
-#include "option/page_contract/win32/placeholder_page.h"
 #include "settings/coordination.h"
 #include "settings/win32/wide.h"
 #include "support/lang/text_ids.h"

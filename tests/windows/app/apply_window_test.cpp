@@ -172,7 +172,8 @@ TEST_F(OptionWindowTest, ThePagesHearOfEveryApplyAndOfLeavingWithoutOne) {
       Click(c.key);
     }
     EXPECT_EQ(Window().hwnd() == nullptr, c.closes) << c.what;
-    for (const std::string page : {"speed", "system", "settings", "macroManager", "layout"}) {
+    for (const MainPage& row : kMainPages) {
+      const std::string page = row.name;
       EXPECT_EQ(Count(log_, page + ".Applied"), c.applied ? 1 : 0) << c.what << " " << page;
       EXPECT_EQ(Count(log_, page + ".Discarded"), c.applied ? 0 : 1)
           << c.what << " " << page << ": told while its window is still there";

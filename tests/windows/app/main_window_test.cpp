@@ -74,31 +74,25 @@ TEST_F(OptionWindowTest, OpensOnTheStartPageWithTheCurrentProfilesCaption) {
 
   EXPECT_EQ(Window().ShownContentPage(), ContentPage::kStart);
   EXPECT_TRUE(IsWindowVisible(Window().Page(ContentPage::kStart)->hwnd()));
-  EXPECT_FALSE(IsWindowVisible(pages_.speed->hwnd()));
-  EXPECT_TRUE(IsWindowVisible(pages_.layout->hwnd()));
-  EXPECT_TRUE(IsWindowVisible(pages_.setPage->hwnd()));
+  EXPECT_FALSE(IsWindowVisible(Recorded(MainPageId::kSpeed)->hwnd()));
+  EXPECT_TRUE(IsWindowVisible(Recorded(MainPageId::kLayout)->hwnd()));
+  EXPECT_TRUE(IsWindowVisible(Recorded(MainPageId::kSetPage)->hwnd()));
   EXPECT_FALSE(Window().ButtonTabsShown());
-  EXPECT_EQ(pages_.setPage->tab, 0);
-  EXPECT_EQ(pages_.setButtonPage->tab, 0);
-  // The pages hidden at start are built right after the window shows, and
-  // start from the working copy.
-  for (const auto& [page, name] : {std::pair{pages_.setButtonPage, "setButtonPage"},
-                                   {pages_.speed, "speed"},
-                                   {pages_.system, "system"},
-                                   {pages_.mouseFunctions, "mouseFunctions"},
-                                   {pages_.keyCommand, "keyCommand"},
-                                   {pages_.macroManager, "macroManager"},
-                                   {pages_.keyFunctions, "keyFunctions"},
-                                   {pages_.settings, "settings"}}) {
-    EXPECT_NE(page->hwnd(), nullptr) << name;
-    EXPECT_NE(std::find(log_.begin(), log_.end(), std::string(name) + ".Refresh"), log_.end())
-        << name;
+  EXPECT_EQ(Recorded(MainPageId::kSetPage)->tab, 0);
+  EXPECT_EQ(Recorded(MainPageId::kSetButtonPage)->tab, 0);
+  // Every page is built (the hidden ones right after the window shows), in
+  // its area, and starts from the working copy.
+  for (const MainPage& row : kMainPages) {
+    const HWND page = Recorded(row.id)->hwnd();
+    ASSERT_NE(page, nullptr) << row.name;
+    EXPECT_NE(std::find(log_.begin(), log_.end(), std::string(row.name) + ".Refresh"), log_.end())
+        << row.name;
+    RECT placed{};
+    GetWindowRect(page, &placed);
+    MapWindowPoints(nullptr, Main(), reinterpret_cast<POINT*>(&placed), 2);
+    EXPECT_EQ(placed.left, row.area.left) << row.name;
+    EXPECT_EQ(placed.top, row.area.top) << row.name;
   }
-  RECT content{};
-  GetWindowRect(pages_.speed->hwnd(), &content);
-  MapWindowPoints(nullptr, Main(), reinterpret_cast<POINT*>(&content), 2);
-  EXPECT_EQ(content.left, kContentArea.left);
-  EXPECT_EQ(content.top, kContentArea.top);
 }
 
 // Every file of the configuration folder and its bytes.
@@ -304,14 +298,18 @@ TEST_F(OptionWindowTest, HelperFindsTheWindowWhileItIsBeingBuilt) {
   StartHelper(published);
   // Helper's read-back ends while Option builds its pages: Helper finds the
   // window by its title and posts 1254, which Option handles once built.
-  const auto buildPages = environment_.createButtonPages;
-  environment_.createButtonPages = [&](PageHost& host) {
-    SetFixedText(published.Profiles[0].ProFileName, u"Read back");
-    Publish(published);
-    const HWND found = FindWindowW(nullptr, L"TALVO Gaming Mouse");
-    EXPECT_NE(found, nullptr);
-    PostMessageW(found, kMsgReadBackDone, 0, 0);
-    return buildPages(host);
+  bool posted = false;
+  environment_.createPage = [&, buildPage = environment_.createPage](MainPageId id,
+                                                                     PageHost& host) {
+    if (!posted) {
+      posted = true;
+      SetFixedText(published.Profiles[0].ProFileName, u"Read back");
+      Publish(published);
+      const HWND found = FindWindowW(nullptr, L"TALVO Gaming Mouse");
+      EXPECT_NE(found, nullptr);
+      PostMessageW(found, kMsgReadBackDone, 0, 0);
+    }
+    return buildPage(id, host);
   };
   ASSERT_TRUE(OpenWindow());
   EXPECT_TRUE(PumpUntil([&] { return CaptionOf(kKeyProfile) == L"Read back 1/5"; }, 2000));
@@ -363,7 +361,7 @@ TEST_F(OptionWindowTest, AReadBackBringsItsMacrosIntoTheLibraryBeforeThePagesRef
   Publish(published);
   PostToMain(kMsgReadBackDone);
   EXPECT_EQ(Window().Library().size(), 1u);
-  EXPECT_EQ(pages_.macroManager->librarySizeAtRefresh, 1u)
+  EXPECT_EQ(Recorded(MainPageId::kMacroManager)->librarySizeAtRefresh, 1u)
       << "the macro page sees the synchronised library when it refreshes";
 }
 

@@ -5,7 +5,7 @@
 #include "dist_folder.h"
 #include "framework/message_loop.h"
 #include "framework/text.h"
-#include "option/page_contract/win32/placeholder_page.h"
+#include "option/page_contract/page_skins.h"
 #include "option/skin/skin_files.h"
 #include "settings/configuration.h"
 #include "settings/coordination.h"
@@ -92,28 +92,8 @@ OptionWindowTest::OptionWindowTest() : pointers_(std::make_unique<NoPointers>())
   environment_.fileDialogs = &dialogs_;
   environment_.pointers = pointers_.get();
   environment_.findHelper = [this] { return helper_ ? helper_->hwnd() : nullptr; };
-  environment_.createButtonPages = [this](PageHost& host) {
-    ButtonPages pages;
-    const auto make = [&](std::unique_ptr<OptionPage>& slot, RecordingPage*& handle, SkinSet set,
-                          const char* name) { MakeRecordingPage(host, slot, handle, set, name); };
-    make(pages.setPage, pages_.setPage, page_skins::SetPage(), "setPage");
-    make(pages.setButtonPage, pages_.setButtonPage, page_skins::SetButtonPage(), "setButtonPage");
-    make(pages.layout, pages_.layout, page_skins::Layout(), "layout");
-    make(pages.mouseFunctions, pages_.mouseFunctions, page_skins::MouseFunctions(),
-         "mouseFunctions");
-    make(pages.keyCommand, pages_.keyCommand, page_skins::KeyCommand(), "keyCommand");
-    make(pages.macroManager, pages_.macroManager, page_skins::MacroManager(), "macroManager");
-    make(pages.keyFunctions, pages_.keyFunctions, page_skins::KeyFunctions(), "keyFunctions");
-    return pages;
-  };
-  environment_.createPerformancePages = [this](PageHost& host) {
-    PerformancePages pages;
-    const auto make = [&](std::unique_ptr<OptionPage>& slot, RecordingPage*& handle, SkinSet set,
-                          const char* name) { MakeRecordingPage(host, slot, handle, set, name); };
-    make(pages.speed, pages_.speed, page_skins::Speed(), "speed");
-    make(pages.system, pages_.system, page_skins::System(), "system");
-    make(pages.settings, pages_.settings, page_skins::Settings(), "settings");
-    return pages;
+  environment_.createPage = [this](MainPageId id, PageHost& host) {
+    return MakeRecordingPage(id, host);
   };
 }
 
@@ -140,11 +120,11 @@ SettingsBlock OptionWindowTest::Shared() const {
   return block;
 }
 
-void OptionWindowTest::MakeRecordingPage(PageHost& host, std::unique_ptr<OptionPage>& slot,
-                                         RecordingPage*& handle, SkinSet set, const char* name) {
-  auto page = std::make_unique<RecordingPage>(host, std::move(set), name, log_);
-  handle = page.get();
-  slot = std::move(page);
+std::unique_ptr<OptionPage> OptionWindowTest::MakeRecordingPage(MainPageId id, PageHost& host) {
+  const MainPage& row = MainPageOf(id);
+  auto page = std::make_unique<RecordingPage>(host, row.skinSet(), row.name, log_);
+  recorded_[static_cast<std::size_t>(id)] = page.get();
+  return page;
 }
 
 void OptionWindowTest::StopHelperWindow() { helper_.reset(); }

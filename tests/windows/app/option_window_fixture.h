@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -89,21 +90,6 @@ class RecordingPage final : public OptionPage {
   std::vector<std::string>& log_;
 };
 
-// The recording pages the fixture's main window gets (owned by the window;
-// valid while it exists).
-struct RecordedPages {
-  RecordingPage* setPage = nullptr;
-  RecordingPage* setButtonPage = nullptr;
-  RecordingPage* layout = nullptr;
-  RecordingPage* mouseFunctions = nullptr;
-  RecordingPage* keyCommand = nullptr;
-  RecordingPage* macroManager = nullptr;
-  RecordingPage* keyFunctions = nullptr;
-  RecordingPage* speed = nullptr;
-  RecordingPage* system = nullptr;
-  RecordingPage* settings = nullptr;
-};
-
 class OptionWindowTest : public ::testing::Test {
  protected:
   OptionWindowTest();
@@ -149,15 +135,17 @@ class OptionWindowTest : public ::testing::Test {
   ScriptedFileDialogs dialogs_;
   OptionEnvironment environment_;
   std::vector<std::string> log_;
-  RecordedPages pages_;
+  // The recording page of a row of kMainPages, named as the row, which the
+  // fixture's main window gets unless a test gives it another factory
+  // (owned by the window; valid while it exists).
+  RecordingPage* Recorded(MainPageId id) const { return recorded_[static_cast<std::size_t>(id)]; }
+  std::unique_ptr<OptionPage> MakeRecordingPage(MainPageId id, PageHost& host);
   std::unique_ptr<win32::SharedBlock> shared_;
   std::unique_ptr<mouse::testing::RecordingWindow> helper_;
   std::unique_ptr<COptionDlg> window_;
 
  private:
-  // A recording page named `name` in `slot`, reachable through `handle`.
-  void MakeRecordingPage(PageHost& host, std::unique_ptr<OptionPage>& slot, RecordingPage*& handle,
-                         SkinSet set, const char* name);
+  std::array<RecordingPage*, kMainPageCount> recorded_{};
   class NoPointers;
   std::unique_ptr<PointerStore> pointers_;
 };

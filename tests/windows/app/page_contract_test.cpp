@@ -1,18 +1,18 @@
 // The page contract in the page test host: pages build from the host's
 // skin, sit where the main window puts them, reach the host's main window
-// with their requests, and every page area has a picture before its real
-// page exists.
+// with their requests, and every page of the main window fills its area.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "option/app/win32/page_factory.h"
+#include "option/page_contract/page_skins.h"
 #include "option/page_contract/page_types.h"
 #include "option/page_contract/win32/page_templates.h"
-#include "option/page_contract/win32/placeholder_page.h"
 #include "page_test_host.h"
 #include "settings/coordination.h"
 #include "support/lang/text_ids.h"
@@ -72,39 +72,21 @@ TEST(PageContract, APageBuildsFromTheHostsSkinAndReachesTheMainWindow) {
   EXPECT_EQ(requests[1].wParam, 99u);
 }
 
-TEST(PageContract, EveryPageAreaHasAPictureBeforeItsPageExists) {
+TEST(PageContract, EveryPageOfTheMainWindowFillsItsAreaAndAnswersTheCallsBeforeItIsUsed) {
   PageTestHost host;
-  ButtonPages buttons = CreateButtonPages(host);
-  PerformancePages performance = CreatePerformancePages(host);
-  struct Case {
-    const char* name;
-    OptionPage* page;
-    AreaRect area;
-  };
-  const Case cases[] = {
-      {"tab bar", buttons.setPage.get(), kLeftColumnArea},
-      {"button tab bar", buttons.setButtonPage.get(), kLeftColumnArea},
-      {"mouse picture", buttons.layout.get(), kPictureArea},
-      {"mouse functions", buttons.mouseFunctions.get(), kContentArea},
-      {"shortcut", buttons.keyCommand.get(), kContentArea},
-      {"macros", buttons.macroManager.get(), kContentArea},
-      {"more functions", buttons.keyFunctions.get(), kContentArea},
-      {"speed", performance.speed.get(), kContentArea},
-      {"system", performance.system.get(), kContentArea},
-      {"settings", performance.settings.get(), kContentArea},
-  };
-  for (const Case& c : cases) {
-    ASSERT_NE(c.page, nullptr) << c.name;
-    ASSERT_TRUE(host.Show(*c.page, c.area)) << c.name;
-    EXPECT_EQ(c.page->BackgroundSize().cx, c.area.width) << c.name;
-    EXPECT_EQ(c.page->BackgroundSize().cy, c.area.height) << c.name;
-    EXPECT_TRUE(c.page->Shaped()) << c.name << ": the page takes the outline of its mask";
-    // The hooks of a page that is not built yet do nothing and hand out nothing.
-    c.page->Refresh();
-    c.page->ShowTab(1);
-    c.page->StopCapture();
-    EXPECT_FALSE(c.page->CapturedKey().has_value()) << c.name;
-    ShowWindow(c.page->hwnd(), SW_HIDE);
+  for (const MainPage& row : kMainPages) {
+    const std::unique_ptr<OptionPage> page = CreateMainPage(row.id, host);
+    ASSERT_NE(page, nullptr) << row.name;
+    ASSERT_TRUE(host.Show(*page, row.area)) << row.name;
+    EXPECT_EQ(page->BackgroundSize().cx, row.area.width) << row.name;
+    EXPECT_EQ(page->BackgroundSize().cy, row.area.height) << row.name;
+    EXPECT_TRUE(page->Shaped()) << row.name << ": the page takes the outline of its mask";
+    // Calls before the user did anything hand out nothing and ask nothing.
+    page->Refresh();
+    page->ShowTab(1);
+    page->StopCapture();
+    EXPECT_FALSE(page->CapturedKey().has_value()) << row.name;
+    ShowWindow(page->hwnd(), SW_HIDE);
   }
   host.Pump(20);
   EXPECT_TRUE(host.Requests(kMsgShowTab).empty());

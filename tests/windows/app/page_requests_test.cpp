@@ -47,16 +47,18 @@ TEST_F(OptionWindowTest, PageRequestsAndTheSettingsButtonShowOneContentPage) {
     }
     const bool startShown = IsWindowVisible(Window().Page(ContentPage::kStart)->hwnd());
     EXPECT_EQ(visible + (startShown ? 1 : 0), 1) << "exactly one content page, type " << c.type;
-    EXPECT_EQ(Count(log_, "keyCommand.StopCapture"), 1) << "a capture ends before a page shows";
-    EXPECT_EQ(Count(log_, "macroManager.StopCapture"), 1);
+    for (const MainPage& row : kMainPages) {
+      EXPECT_EQ(Count(log_, std::string(row.name) + ".StopCapture"), 1)
+          << row.name << ": a capture ends before a page shows";
+    }
   }
 
   Click(kKeySettings);
   EXPECT_EQ(Window().ShownContentPage(), ContentPage::kSettings);
-  EXPECT_TRUE(IsWindowVisible(pages_.settings->hwnd()));
+  EXPECT_TRUE(IsWindowVisible(Recorded(MainPageId::kSettings)->hwnd()));
   EXPECT_TRUE(Checked(kKeySettings));
-  EXPECT_EQ(pages_.setPage->tab, kNoTab) << "no tab stays checked";
-  EXPECT_EQ(pages_.setButtonPage->tab, kNoTab);
+  EXPECT_EQ(Recorded(MainPageId::kSetPage)->tab, kNoTab) << "no tab stays checked";
+  EXPECT_EQ(Recorded(MainPageId::kSetButtonPage)->tab, kNoTab);
   PostToMain(kMsgShowTab, 1);
   EXPECT_FALSE(Checked(kKeySettings)) << "a tab's page clears the settings button";
 
@@ -85,14 +87,16 @@ TEST_F(OptionWindowTest, SelectingASlotOpensItsChooserOnTheButtonTabs) {
     PostToMain(kMsgSlotSelected, kSlotSelectedCode, c.slot);
     EXPECT_EQ(Window().SelectedSlot(), c.slot);
     EXPECT_TRUE(Window().ButtonTabsShown());
-    EXPECT_FALSE(IsWindowVisible(pages_.setPage->hwnd()));
-    EXPECT_EQ(pages_.setButtonPage->tab, static_cast<int>(c.page)) << c.slot;
+    EXPECT_FALSE(IsWindowVisible(Recorded(MainPageId::kSetPage)->hwnd()));
+    EXPECT_EQ(Recorded(MainPageId::kSetButtonPage)->tab, static_cast<int>(c.page)) << c.slot;
     EXPECT_EQ(Window().ShownContentPage(), c.page) << c.slot;
-    for (RecordingPage* chooser :
-         {pages_.mouseFunctions, pages_.keyCommand, pages_.macroManager, pages_.keyFunctions}) {
-      EXPECT_EQ(chooser->shownSlot, c.slot);
+    for (const MainPage& row : kMainPages) {
+      if (!row.chooser) continue;
+      const RecordingPage* chooser = Recorded(row.id);
+      EXPECT_EQ(chooser->shownSlot, c.slot) << row.name;
       EXPECT_EQ(chooser->shown.FunctionCode,
-                Working().Profiles[0].MacroKeyInfo[c.slot].FunctionCode);
+                Working().Profiles[0].MacroKeyInfo[c.slot].FunctionCode)
+          << row.name;
     }
   }
   // Requests that name no slot change nothing.
@@ -105,7 +109,7 @@ TEST_F(OptionWindowTest, SelectingASlotOpensItsChooserOnTheButtonTabs) {
   // The selected slot stays when the profile changes; the choosers follow.
   Working().Profiles[1].MacroKeyInfo[13].FunctionCode = 24;
   Click(kKeyNext);
-  EXPECT_EQ(pages_.mouseFunctions->shown.FunctionCode, 24);
+  EXPECT_EQ(Recorded(MainPageId::kMouseFunctions)->shown.FunctionCode, 24);
 }
 
 TEST_F(OptionWindowTest, EveryAssignmentWritesTheSelectedSlotAndMarksIt) {
@@ -122,7 +126,8 @@ TEST_F(OptionWindowTest, EveryAssignmentWritesTheSelectedSlotAndMarksIt) {
   entry.Events[1] = {0x05, kActionRelease, 0};
   Window().Library().Append(entry);
 
-  pages_.keyCommand->capture = CapturedKeyStroke{0x04, kModifierShift | kModifierCtrl};
+  Recorded(MainPageId::kKeyCommand)->capture =
+      CapturedKeyStroke{0x04, kModifierShift | kModifierCtrl};
   // The two list choosers write the slot themselves, then ask (3, 4): the
   // main window keeps what they wrote and shows it on the other choosers.
   const ChooserEntry* mouseEntry = EntryAt(FunctionChooser::kMouseFunctions, {1, 0}, slot);
@@ -164,10 +169,11 @@ TEST_F(OptionWindowTest, EveryAssignmentWritesTheSelectedSlotAndMarksIt) {
     EXPECT_EQ(Working().ButtonDirty[1][slot], c.marked ? 1 : 0) << c.what;
     EXPECT_EQ(Working().ButtonDirty[0][slot], 0) << c.what << ": only the current profile";
     if (c.marked) {
-      for (const char* chooser : {"mouseFunctions", "keyCommand", "macroManager", "keyFunctions"}) {
-        const bool sender = c.notRefreshed != nullptr && std::string(chooser) == c.notRefreshed;
-        EXPECT_EQ(Count(log_, std::string(chooser) + ".ShowRecord"), sender ? 0 : 1)
-            << c.what << " " << chooser;
+      for (const MainPage& row : kMainPages) {
+        if (!row.chooser) continue;
+        const bool sender = c.notRefreshed != nullptr && std::string(row.name) == c.notRefreshed;
+        EXPECT_EQ(Count(log_, std::string(row.name) + ".ShowRecord"), sender ? 0 : 1)
+            << c.what << " " << row.name;
       }
     }
     if (c.code == 5) {
@@ -185,7 +191,7 @@ TEST_F(OptionWindowTest, EveryAssignmentWritesTheSelectedSlotAndMarksIt) {
 
 TEST_F(OptionWindowTest, WithoutASelectedSlotAssignmentsChangeNothing) {
   ASSERT_TRUE(OpenWindow());
-  pages_.keyCommand->capture = CapturedKeyStroke{0x04, 0};
+  Recorded(MainPageId::kKeyCommand)->capture = CapturedKeyStroke{0x04, 0};
   const SettingsBlock before = Working();
   for (WPARAM request : {WPARAM{2}, WPARAM{3}, WPARAM{5}}) {
     PostToMain(kMsgAssignment, request, 0);
@@ -205,7 +211,7 @@ TEST_F(OptionWindowTest, RestoringAllDefaultsSendsEverythingFromProfileZero) {
   StartHelper(published);
   ASSERT_TRUE(OpenWindow());
   PostToMain(kMsgSlotSelected, kSlotSelectedCode, 2);
-  ASSERT_EQ(pages_.keyCommand->shown.FunctionCode, 33);
+  ASSERT_EQ(Recorded(MainPageId::kKeyCommand)->shown.FunctionCode, 33);
 
   PostToMain(kMsgAssignment, 0, 0);
   const auto applies = AppliesReceived(1);
@@ -223,7 +229,7 @@ TEST_F(OptionWindowTest, RestoringAllDefaultsSendsEverythingFromProfileZero) {
   }
   EXPECT_EQ(shared.ProfileDirty, 1);
   EXPECT_EQ(Working().CurrentProfile, 0);
-  EXPECT_EQ(pages_.keyCommand->shown.FunctionCode, DefaultCode(2))
+  EXPECT_EQ(Recorded(MainPageId::kKeyCommand)->shown.FunctionCode, DefaultCode(2))
       << "the shortcut page shows the slot's default";
   EXPECT_EQ(LoadFiles().CurrentProfile, 0) << "the files are saved";
   EXPECT_TRUE(Window().Waiting());

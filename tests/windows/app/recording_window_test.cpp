@@ -29,7 +29,11 @@ class RecordingInMainWindowTest : public OptionWindowTest {
   // The window with the program's own button pages, and macro m1 in the
   // library.
   void OpenWithMacro() {
-    environment_.createButtonPages = nullptr;
+    environment_.createPage = [this](MainPageId id, PageHost& host) {
+      const bool performance =
+          id == MainPageId::kSpeed || id == MainPageId::kSystem || id == MainPageId::kSettings;
+      return performance ? MakeRecordingPage(id, host) : CreateMainPage(id, host);
+    };
     ASSERT_TRUE(OpenWindow());
     ASSERT_TRUE(PumpUntil([&] { return Macros().hwnd() != nullptr; }, 10000));
     Window().Library().AddLibraryEntry(u"m1");

@@ -1,4 +1,4 @@
-#include "option/page_contract/win32/placeholder_page.h"
+#include "option/page_contract/page_skins.h"
 
 namespace mouse::app::page_skins {
 
