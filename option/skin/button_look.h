@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "option/skin/skin_colours.h"
 #include "option/skin/skin_item.h"
 
 namespace mouse::skin {
@@ -24,10 +25,10 @@ struct ButtonState {
 ButtonImage ChooseButtonImage(const ButtonState& state);
 
 struct ButtonColours {
-  std::uint32_t text = 0xFDFDFD;
-  std::uint32_t hover = 0xFDFDFD;
-  std::uint32_t disabled = 0xFDFDFD;
-  std::uint32_t down = 0xFDFDFD;
+  std::uint32_t text = kCaptionWhite;
+  std::uint32_t hover = kCaptionWhite;
+  std::uint32_t disabled = kCaptionWhite;
+  std::uint32_t down = kCaptionWhite;
 };
 
 // Hover first, then disabled, then pressed or checked, else the text colour.

@@ -2,6 +2,7 @@
 
 #include "framework/text.h"
 #include "option/page_contract/win32/page_templates.h"
+#include "option/skin/skin_colours.h"
 #include "option/skin/win32/ui_font.h"
 #include "settings/fixed_text.h"
 #include "settings/win32/wide.h"
@@ -29,9 +30,9 @@ bool CDlgProgSel::OnInitDialog() {
 }
 
 void CDlgProgSel::PaintOver(HDC dc) {
-  SetBkColor(dc, RGB(0x1F, 0x1F, 0x1F));
-  skin::DrawUiText(dc, 17, 15, TextOf(kTextProgramTitle), 0x0808FF, {18, 7});
-  skin::DrawUiText(dc, {17, 72, 328, 108}, TextOf(kTextProgramHint), 0xFDFDFD, {16, 6},
+  SetBkColor(dc, skin::kPanelColour);
+  skin::DrawUiText(dc, 17, 15, TextOf(kTextProgramTitle), skin::kAccentRed, {18, 7});
+  skin::DrawUiText(dc, {17, 72, 328, 108}, TextOf(kTextProgramHint), skin::kCaptionWhite, {16, 6},
                    DT_WORDBREAK);
 }
 

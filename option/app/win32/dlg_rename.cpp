@@ -2,6 +2,7 @@
 
 #include "framework/text.h"
 #include "option/page_contract/win32/page_templates.h"
+#include "option/skin/skin_colours.h"
 #include "option/skin/win32/ui_font.h"
 #include "settings/win32/wide.h"
 #include "support/lang/text_ids.h"
@@ -20,8 +21,8 @@ bool CDlgRename::OnInitDialog() {
 }
 
 void CDlgRename::PaintOver(HDC dc) {
-  SetBkColor(dc, RGB(0x1F, 0x1F, 0x1F));
-  skin::DrawUiText(dc, 17, 16, TextOf(kTextRenameTitle), 0x0808FF, {18, 7});
+  SetBkColor(dc, skin::kPanelColour);
+  skin::DrawUiText(dc, 17, 16, TextOf(kTextRenameTitle), skin::kAccentRed, {18, 7});
 }
 
 void CDlgRename::OnOK() {

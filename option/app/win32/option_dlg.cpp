@@ -12,6 +12,7 @@
 #include "option/buttons/macro_sync.h"
 #include "option/buttons/win32/windows_keyboard_layout.h"
 #include "option/page_contract/win32/page_templates.h"
+#include "option/skin/skin_colours.h"
 #include "option/skin/win32/ui_font.h"
 #include "resources/option_resource_ids.h"
 #include "settings/coordination.h"
@@ -25,7 +26,7 @@ namespace mouse::app {
 
 namespace {
 
-constexpr COLORREF kBackground = RGB(0x1F, 0x1F, 0x1F);
+constexpr COLORREF kBackground = skin::kPanelColour;
 
 // The legend the window paints at x = 599 beside its lighting and colour
 // buttons: (y, text, colour).

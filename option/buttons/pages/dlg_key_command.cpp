@@ -4,6 +4,7 @@
 #include "option/buttons/pages/foreign_foreground.h"
 #include "option/page_contract/page_skins.h"
 #include "option/page_contract/win32/key_hook.h"
+#include "option/skin/skin_colours.h"
 #include "option/skin/win32/ui_font.h"
 #include "settings/coordination.h"
 #include "settings/win32/wide.h"
@@ -53,7 +54,7 @@ void CDlgKeyCommand::CreateControls(app::SkinBuild& build) {
   build.AddButton(keyName_, kKeyNameKey);
   // A display, not a button: it never reacts to the mouse.
   EnableWindow(keyName_.hwnd(), FALSE);
-  keyName_.DisabledTextColor = 0xFDFDFD;
+  keyName_.DisabledTextColor = skin::kCaptionWhite;
 
   SetTooltip(captureButton_, build.AddButton(captureButton_, kCaptureKey));
   captureButton_.ToggleMode = 1;
@@ -64,11 +65,12 @@ void CDlgKeyCommand::CreateControls(app::SkinBuild& build) {
 }
 
 void CDlgKeyCommand::PaintOver(HDC dc) {
-  const framework::GdiBrush card(CreateSolidBrush(0x1F1F1F));
+  const framework::GdiBrush card(CreateSolidBrush(skin::kPanelColour));
   FillRect(dc, &kToggleCard, card.get());
-  skin::DrawUiText(dc, 15, 16, TextOf(kTextModifierHeading), 0x5B5B5B, {.height = 18, .width = 7});
+  skin::DrawUiText(dc, 15, 16, TextOf(kTextModifierHeading), skin::kHeadingGrey,
+                   {.height = 18, .width = 7});
   for (const Label& label : kToggleLabels) {
-    skin::DrawUiText(dc, label.x, kLabelTop, TextOf(label.textId), 0xFDFDFD,
+    skin::DrawUiText(dc, label.x, kLabelTop, TextOf(label.textId), skin::kCaptionWhite,
                      {.height = 17, .width = 6});
   }
 }

@@ -2,6 +2,7 @@
 
 #include "option/buttons/slot_assignment.h"
 #include "option/page_contract/page_skins.h"
+#include "option/skin/skin_colours.h"
 #include "option/skin/win32/skin_scroll_wnd.h"
 #include "option/skin/win32/ui_font.h"
 #include "settings/button_codes.h"
@@ -24,10 +25,10 @@ constexpr ListPlace kListPlaces[] = {
     {{376, 27, 530, 140}, {381, 10}},
 };
 
-constexpr COLORREF kListBack = 0x1F1F1F;
-constexpr COLORREF kListHighlight = 0x1F1F9B;
-constexpr COLORREF kListText = 0xFFFFFF;
-constexpr COLORREF kHeadingColour = 0x5B5B5B;
+constexpr COLORREF kListBack = skin::kPanelColour;
+constexpr COLORREF kListHighlight = skin::kSelectionRed;
+constexpr COLORREF kListText = skin::kTextWhite;
+constexpr COLORREF kHeadingColour = skin::kHeadingGrey;
 
 // The line of a list box under the mouse; -1 for none.
 int LineUnderCursor(HWND list) {

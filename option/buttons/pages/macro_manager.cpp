@@ -8,6 +8,7 @@
 #include "option/buttons/pages/foreign_foreground.h"
 #include "option/page_contract/page_skins.h"
 #include "option/page_contract/win32/key_hook.h"
+#include "option/skin/skin_colours.h"
 #include "option/skin/win32/skin_messages.h"
 #include "option/skin/win32/skin_scroll_wnd.h"
 #include "option/skin/win32/ui_font.h"
@@ -31,11 +32,11 @@ enum Key : int {
   kCountBoxKey = 9,
 };
 
-constexpr COLORREF kListBack = 0x1F1F1F;
-constexpr COLORREF kListHighlight = 0x1F1F9B;
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kHeadingColour = 0x5B5B5B;
-constexpr COLORREF kDisabledText = 0x5B5B5B;
+constexpr COLORREF kListBack = skin::kPanelColour;
+constexpr COLORREF kListHighlight = skin::kSelectionRed;
+constexpr COLORREF kWhite = skin::kTextWhite;
+constexpr COLORREF kHeadingColour = skin::kHeadingGrey;
+constexpr COLORREF kDisabledText = skin::kHeadingGrey;
 constexpr int kCountDigits = 3;
 constexpr int kIconRoom = 20;
 constexpr wchar_t kWindowText[] = L"Gaming Mouse Macro Manager";

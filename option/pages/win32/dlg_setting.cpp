@@ -1,5 +1,6 @@
 #include "option/pages/win32/dlg_setting.h"
 
+#include "option/skin/skin_colours.h"
 #include "option/skin/win32/ui_font.h"
 #include "settings/coordination.h"
 #include "support/lang/text_ids.h"
@@ -8,9 +9,9 @@ namespace mouse::pages {
 
 namespace {
 
-constexpr COLORREF kPageColour = 0x1F1F1F;
-constexpr COLORREF kValueColour = 0xFDFDFD;
-constexpr COLORREF kLabelColour = 0x5B5B5B;
+constexpr COLORREF kPageColour = skin::kPanelColour;
+constexpr COLORREF kValueColour = skin::kCaptionWhite;
+constexpr COLORREF kLabelColour = skin::kHeadingGrey;
 
 // The version texts (Option and Helper come from one build, so they carry
 // the same version as the setup program shows) and the model string.
@@ -68,7 +69,7 @@ LRESULT CDlgSetting::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       // Edits and list boxes keep the system's colours.
       const HDC dc = reinterpret_cast<HDC>(wParam);
       SetBkColor(dc, kPageColour);
-      SetTextColor(dc, 0xFFFFFF);
+      SetTextColor(dc, skin::kTextWhite);
       SetBkMode(dc, TRANSPARENT);
       if (!background_) {
         background_.reset(CreateSolidBrush(kPageColour));

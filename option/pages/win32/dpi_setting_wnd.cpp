@@ -3,6 +3,7 @@
 #include "framework/blit.h"
 #include "framework/dc.h"
 #include "option/pages/cpi_text.h"
+#include "option/skin/skin_colours.h"
 #include "option/skin/win32/skin_messages.h"
 #include "settings/win32/wide.h"
 
@@ -34,11 +35,11 @@ bool CDpiSettingWnd::OnCreate(const CREATESTRUCTW&) {
     select_.TextRect = {4, 0, 115, 20};
     select_.FontHeight = 17;
     select_.FontWidth = 6;
-    select_.TextColor = 0x5B5B5B;
+    select_.TextColor = skin::kHeadingGrey;
     select_.HoverTextColor = 0x746E45;
     // A switched-off level's name is dimmer than the grey of the others.
     select_.DisabledTextColor = 0x3C3C3C;
-    select_.DownTextColor = 0x0808FF;  // no tooltip
+    select_.DownTextColor = skin::kAccentRed;  // no tooltip
   }
   if (slider_.Create(thumb_, hwnd(), kDpiRowSliderId, kSliderRect)) {
     slider_.SetRange(kCpiSliderMin, kCpiSliderMax, true);
@@ -136,7 +137,7 @@ void CDpiSettingWnd::OnPaint() {
   GetClientRect(hwnd(), &client);
   const HBITMAP picture = current_ ? down_.get() : normal_.get();
   if (picture == nullptr) {
-    const framework::GdiBrush fill(CreateSolidBrush(RGB(0x1F, 0x1F, 0x1F)));
+    const framework::GdiBrush fill(CreateSolidBrush(skin::kPanelColour));
     FillRect(paint, &client, fill.get());
     return;
   }

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "option/skin/skin_colours.h"
 #include "option/skin/skin_item.h"
 #include "option/skin/win32/bitmap_btn.h"
 
@@ -20,8 +21,8 @@ struct PaintedText {
   COLORREF colour;
 };
 
-inline constexpr COLORREF kHeadingGrey = 0x5B5B5B;
-inline constexpr COLORREF kLabelWhite = 0xFFFFFF;
+using skin::kHeadingGrey;
+using skin::kTextWhite;
 
 // Paints each text with the pages' font; `textOf` gives a text by number.
 void PaintTexts(HDC dc, std::span<const PaintedText> texts,

@@ -22,10 +22,10 @@ constexpr int kRowNameTextBase = 906;
 
 constexpr PaintedText kTexts[] = {
     {kTextSensitivityHeading, 4, 21, kHeadingGrey},  {kTextSensitivityX, 95, 10, kHeadingGrey},
-    {kTextSensitivityY, 95, 38, kHeadingGrey},       {kTextSensitivityLink, 455, 24, kLabelWhite},
-    {kTextPollingRateHeading, 4, 225, kHeadingGrey}, {kTextPollingRate0, 127, 224, kLabelWhite},
-    {kTextPollingRate1, 204, 224, kLabelWhite},      {kTextPollingRate2, 281, 224, kLabelWhite},
-    {kTextPollingRate3, 358, 224, kLabelWhite},      {kTextOtgSpeedHeading, 4, 259, kHeadingGrey},
+    {kTextSensitivityY, 95, 38, kHeadingGrey},       {kTextSensitivityLink, 455, 24, kTextWhite},
+    {kTextPollingRateHeading, 4, 225, kHeadingGrey}, {kTextPollingRate0, 127, 224, kTextWhite},
+    {kTextPollingRate1, 204, 224, kTextWhite},       {kTextPollingRate2, 281, 224, kTextWhite},
+    {kTextPollingRate3, 358, 224, kTextWhite},       {kTextOtgSpeedHeading, 4, 259, kHeadingGrey},
     {kTextOtgSpeedLow, 110, 278, kHeadingGrey},      {kTextOtgSpeedMiddle, 230, 278, kHeadingGrey},
     {kTextOtgSpeedHigh, 350, 278, kHeadingGrey},
 };

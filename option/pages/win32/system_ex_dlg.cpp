@@ -23,7 +23,7 @@ constexpr int kSpeedMax = 8;
 constexpr PaintedText kTexts[] = {
     {kTextDoubleClickSpeed, 13, 10, kHeadingGrey}, {kTextPointerSpeed, 13, 78, kHeadingGrey},
     {kTextTiltSpeed, 13, 141, kHeadingGrey},       {kTextScrollSpeed, 13, 207, kHeadingGrey},
-    {kTextAcceleration, 331, 98, kLabelWhite},     {kTextScrollOneScreen, 331, 228, kLabelWhite},
+    {kTextAcceleration, 331, 98, kTextWhite},      {kTextScrollOneScreen, 331, 228, kTextWhite},
 };
 
 int SystemDoubleClickTime() { return static_cast<int>(GetDoubleClickTime()); }

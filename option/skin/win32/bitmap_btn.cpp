@@ -4,6 +4,7 @@
 
 #include "framework/blit.h"
 #include "framework/dc.h"
+#include "option/skin/skin_colours.h"
 
 namespace mouse::skin {
 
@@ -131,7 +132,7 @@ void CBitmapBtn::Draw(const DRAWITEMSTRUCT& item) {
   } else {
     // No image yet: the interface's background rather than whatever the
     // screen held.
-    const framework::GdiBrush background(CreateSolidBrush(RGB(0x1F, 0x1F, 0x1F)));
+    const framework::GdiBrush background(CreateSolidBrush(kPanelColour));
     FillRect(dc, &client, background.get());
   }
   if (!Text.empty()) {

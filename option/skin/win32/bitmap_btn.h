@@ -17,6 +17,7 @@
 #include "framework/tooltip.h"
 #include "framework/window.h"
 #include "option/skin/button_look.h"
+#include "option/skin/skin_colours.h"
 #include "option/skin/win32/ui_font.h"
 
 namespace mouse::skin {
@@ -27,15 +28,15 @@ class CBitmapBtn : public framework::Window {
 
   int FontHeight = 18;
   int FontWidth = 7;
-  COLORREF TextColor = 0xFDFDFD;
+  COLORREF TextColor = kCaptionWhite;
   int Checked = 0;
   int ToggleMode = 0;
   int UseTextRect = 0;
   RECT TextRect{0, 0, 0, 0};
   int Hover = 0;
-  COLORREF HoverTextColor = 0xFDFDFD;
-  COLORREF DisabledTextColor = 0xFDFDFD;
-  COLORREF DownTextColor = 0xFDFDFD;
+  COLORREF HoverTextColor = kCaptionWhite;
+  COLORREF DisabledTextColor = kCaptionWhite;
+  COLORREF DownTextColor = kCaptionWhite;
   std::wstring FontFace = kUiFontFace;
   std::wstring Text;  // set without repainting
   int TextAlign = 0;  // 0 centre, 1 left, 2 right, other: see LayoutCaption

@@ -5,6 +5,7 @@
 #include "framework/blit.h"
 #include "framework/dc.h"
 #include "framework/text.h"
+#include "option/skin/skin_colours.h"
 #include "option/skin/slider_math.h"
 #include "option/skin/win32/skin_messages.h"
 #include "option/skin/win32/skin_picture.h"
@@ -102,7 +103,7 @@ LRESULT CClickHSlider::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CClickHSlider::OnPaint() {
   framework::PaintClientOffscreen(hwnd(), [this](HDC dc, const RECT& client) {
-    const framework::GdiBrush fill(CreateSolidBrush(RGB(0x1F, 0x1F, 0x1F)));
+    const framework::GdiBrush fill(CreateSolidBrush(kPanelColour));
     FillRect(dc, &client, fill.get());
     if (background_) {
       framework::MemoryDC source(dc);

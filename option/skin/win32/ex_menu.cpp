@@ -2,6 +2,7 @@
 
 #include "framework/dc.h"
 #include "framework/window.h"
+#include "option/skin/skin_colours.h"
 #include "option/skin/win32/ui_font.h"
 #include "resources/option_resource_ids.h"
 
@@ -145,7 +146,7 @@ void CExMenu::DrawMenuItem(ULONG_PTR itemData, const DRAWITEMSTRUCT& draw) {
     FillRect(dc, &rect, back.get());
     COLORREF colour = selected ? SelectedTextColor : TextColor;
     if (item->highlight) colour = kHighlightText;
-    if (disabled) colour = RGB(0x5B, 0x5B, 0x5B);
+    if (disabled) colour = kHeadingGrey;
     framework::SelectObjectGuard selectFont(dc, Font());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, colour);

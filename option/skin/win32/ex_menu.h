@@ -18,6 +18,7 @@
 #include "framework/handles.h"
 #include "framework/menu_items.h"
 #include "option/skin/menu_layout.h"
+#include "option/skin/skin_colours.h"
 
 namespace mouse::skin {
 
@@ -36,11 +37,11 @@ class CExMenu : public framework::MenuItemPainter {
   ~CExMenu() override;
 
   int ItemHeight = 18;
-  COLORREF BackColor = 0x1F1F1F;
-  COLORREF SelectedBackColor = 0x0808FF;
-  COLORREF SeparatorColor = 0x0808FF;
+  COLORREF BackColor = kPanelColour;
+  COLORREF SelectedBackColor = kAccentRed;
+  COLORREF SeparatorColor = kAccentRed;
   COLORREF TextColor = 0xDCDCDC;
-  COLORREF SelectedTextColor = 0xFFFFFF;
+  COLORREF SelectedTextColor = kTextWhite;
   int MenuWidth = 0;
 
   // Makes the popup menu; false when it exists already.

@@ -21,6 +21,7 @@
 #include "framework/handles.h"
 #include "framework/window.h"
 #include "option/skin/list_edit.h"
+#include "option/skin/skin_colours.h"
 
 namespace mouse::skin {
 
@@ -35,7 +36,7 @@ class CListBoxEx : public framework::Window {
   int ItemHeight = 18;
   COLORREF HighlightTextColor = 0;
   COLORREF TextColor = 0;
-  COLORREF BackColor = 0x1F1F1F;
+  COLORREF BackColor = kPanelColour;
   COLORREF HighlightColor = 0;
   COLORREF HoverColor = 0x2C2C2C;  // the item under the mouse
   int IconWidth = 16;

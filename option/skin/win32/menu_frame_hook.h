@@ -13,12 +13,14 @@
 
 #include <cstddef>
 
+#include "option/skin/skin_colours.h"
+
 namespace mouse::skin {
 
 class MenuFrameHook {
  public:
-  inline static constexpr COLORREF kFrameColour = 0x0808FF;
-  inline static constexpr COLORREF kInnerColour = 0x1F1F1F;
+  inline static constexpr COLORREF kFrameColour = kAccentRed;
+  inline static constexpr COLORREF kInnerColour = kPanelColour;
 
   // Installs the hook for the calling thread (once; true when it is in
   // place).

@@ -5,6 +5,7 @@
 #include "framework/blit.h"
 #include "framework/dc.h"
 #include "framework/text.h"
+#include "option/skin/skin_colours.h"
 #include "option/skin/win32/mask_region.h"
 #include "option/skin/win32/skin_messages.h"
 #include "option/skin/win32/skin_picture.h"
@@ -133,7 +134,7 @@ void CPHSlider::OnPaint() {
     framework::MemoryDC shade(paint);
     framework::GdiBitmap dark(CreateCompatibleBitmap(paint, 1, 1));
     framework::SelectObjectGuard selectDark(shade, dark.get());
-    SetPixel(shade, 0, 0, RGB(0x1F, 0x1F, 0x1F));
+    SetPixel(shade, 0, 0, kPanelColour);
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 160, 0};
     AlphaBlend(buffer.dc(), 0, 0, size_.cx, size_.cy, shade, 0, 0, 1, 1, blend);
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/dc.h"
+#include "option/skin/skin_colours.h"
 #include "option/skin/win32/bitmap_btn.h"
 #include "option/skin/win32/click_slider.h"
 #include "option/skin/win32/mask_region.h"
@@ -18,7 +19,7 @@ namespace mouse::skin {
 
 namespace {
 
-constexpr COLORREF kPageColour = RGB(0x1F, 0x1F, 0x1F);
+constexpr COLORREF kPageColour = kPanelColour;
 
 std::filesystem::path DefaultSkinFolder() {
   return win32::ProgramFolder() / std::wstring(win32::Wide(kSkinFolderName));

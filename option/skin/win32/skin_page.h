@@ -18,7 +18,7 @@
 //       build.AddButton(cancel_, 2);
 //       build.AddButton(close_, 3);
 //     }
-//     void PaintOver(HDC dc) override { DrawUiText(dc, 9, 9, title_, 0x5B5B5B, {18, 7}); }
+//     void PaintOver(HDC dc) override { DrawUiText(dc, 9, 9, title_, kHeadingGrey, {18, 7}); }
 //    private:
 //     CBitmapBtn ok_, cancel_, close_;
 //   };

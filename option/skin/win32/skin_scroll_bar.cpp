@@ -6,6 +6,7 @@
 
 #include "framework/blit.h"
 #include "framework/dc.h"
+#include "option/skin/skin_colours.h"
 
 namespace mouse::skin {
 
@@ -326,7 +327,7 @@ void CSkinScrollBar::DrawThumb(HDC dc, HDC picture, int column, int row, const R
 void CSkinScrollBar::Paint(HDC dc) {
   RECT client{};
   GetClientRect(hwnd(), &client);
-  const framework::GdiBrush fill(CreateSolidBrush(RGB(0x1F, 0x1F, 0x1F)));
+  const framework::GdiBrush fill(CreateSolidBrush(kPanelColour));
   FillRect(dc, &client, fill.get());
   if (picture_ == nullptr) {
     return;

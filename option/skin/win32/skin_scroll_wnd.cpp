@@ -2,6 +2,7 @@
 
 #include "framework/blit.h"
 #include "framework/dc.h"
+#include "option/skin/skin_colours.h"
 #include "option/skin/win32/skin_messages.h"
 
 namespace mouse::skin {
@@ -83,7 +84,7 @@ LRESULT CSkinScrollWnd::ClipWindow::OnMessage(UINT message, WPARAM wParam, LPARA
   if (message == WM_ERASEBKGND) {
     RECT client{};
     GetClientRect(hwnd(), &client);
-    const framework::GdiBrush fill(CreateSolidBrush(RGB(0x1F, 0x1F, 0x1F)));
+    const framework::GdiBrush fill(CreateSolidBrush(kPanelColour));
     FillRect(reinterpret_cast<HDC>(wParam), &client, fill.get());
     return 1;
   }
@@ -353,7 +354,7 @@ void CSkinScrollWnd::OnPaint() {
   framework::PaintDC paint(hwnd());
   RECT client{};
   GetClientRect(hwnd(), &client);
-  const framework::GdiBrush fill(CreateSolidBrush(RGB(0x1F, 0x1F, 0x1F)));
+  const framework::GdiBrush fill(CreateSolidBrush(kPanelColour));
   FillRect(paint, &client, fill.get());
   if (corner_ == FrameCorner::None || picture_ == nullptr) {
     return;

@@ -8,14 +8,15 @@
 #include <string>
 
 #include "framework/window.h"
+#include "option/skin/skin_colours.h"
 
 namespace mouse::skin {
 
 class CTextLabel : public framework::Window {
  public:
   COLORREF BackColor = 0x020202;
-  COLORREF TextColor = 0xFFFFFF;
-  COLORREF DisabledTextColor = 0x5B5B5B;
+  COLORREF TextColor = kTextWhite;
+  COLORREF DisabledTextColor = kHeadingGrey;
   int LeftAlign = 0;
 
   bool Create(HWND parent, const RECT& rect, UINT id = 0, DWORD style = WS_CHILD | WS_VISIBLE);

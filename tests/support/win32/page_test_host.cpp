@@ -4,6 +4,7 @@
 #include "framework/message_loop.h"
 #include "framework/window.h"
 #include "option/buttons/win32/windows_keyboard_layout.h"
+#include "option/skin/skin_colours.h"
 #include "resources/option_resource_ids.h"
 #include "settings/win32/module_text_source.h"
 
@@ -22,7 +23,7 @@ class PageTestHost::StandIn final : public framework::Window {
       case WM_ERASEBKGND: {
         RECT client{};
         GetClientRect(hwnd(), &client);
-        const framework::GdiBrush brush(CreateSolidBrush(RGB(0x1F, 0x1F, 0x1F)));
+        const framework::GdiBrush brush(CreateSolidBrush(skin::kPanelColour));
         FillRect(reinterpret_cast<HDC>(wParam), &client, brush.get());
         return 1;
       }

@@ -10,6 +10,7 @@
 
 #include "option/buttons/slot_assignment.h"
 #include "option/page_contract/page_types.h"
+#include "option/skin/skin_colours.h"
 #include "page_input.h"
 #include "page_test_host.h"
 #include "settings/button_codes.h"
@@ -77,7 +78,7 @@ TEST(FunctionChoosers, ListsHaveTheirEntriesAndTheSlotDecidesTheLastMouseEntry) 
   SendMessageW(list0, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&line));
   const int middle = (line.top + line.bottom) / 2;
   EXPECT_EQ(skin::testing::WindowPixel(list0, line.right - 3, middle), RGB(0x9B, 0x1F, 0x1F));
-  EXPECT_EQ(skin::testing::WindowPixel(list0, line.right - 3, middle - 18), RGB(0x1F, 0x1F, 0x1F));
+  EXPECT_EQ(skin::testing::WindowPixel(list0, line.right - 3, middle - 18), skin::kPanelColour);
   bool whiteText = false;
   for (int x = line.left; x < line.right && !whiteText; ++x) {
     for (int y = line.top - 18; y < line.top && !whiteText; ++y) {

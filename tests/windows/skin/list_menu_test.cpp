@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/text.h"
+#include "option/skin/skin_colours.h"
 #include "option/skin/win32/ex_menu.h"
 #include "option/skin/win32/list_box_ex.h"
 #include "option/skin/win32/menu_frame_hook.h"
@@ -18,7 +19,7 @@ namespace {
 
 using namespace mouse::skin::testing;
 
-constexpr COLORREF kBack = RGB(0x1F, 0x1F, 0x1F);
+constexpr COLORREF kBack = kPanelColour;
 constexpr COLORREF kHover = RGB(0x2C, 0x2C, 0x2C);
 constexpr COLORREF kRed = RGB(230, 20, 20);
 
@@ -276,12 +277,12 @@ TEST_F(MenuTest, ItemsFrameAndSeparatorLookAsTheSkinSays) {
   ASSERT_TRUE(seen.menuFound);
   EXPECT_GE(seen.framed, 1u);
   EXPECT_EQ(seen.corner, RGB(0xFF, 0x08, 0x08)) << std::hex << seen.corner;
-  EXPECT_EQ(seen.inside, RGB(0x1F, 0x1F, 0x1F)) << std::hex << seen.inside;
+  EXPECT_EQ(seen.inside, kBack) << std::hex << seen.inside;
   EXPECT_EQ(seen.separatorHeight, 5);
   EXPECT_EQ(seen.commandHeight, 20);
   EXPECT_GE(seen.width, menu_.MenuWidth);
   EXPECT_EQ(menu_.MenuWidth, 16 + 6 * 13);
-  EXPECT_EQ(seen.itemBack, RGB(0x1F, 0x1F, 0x1F)) << std::hex << seen.itemBack;
+  EXPECT_EQ(seen.itemBack, kBack) << std::hex << seen.itemBack;
 }
 
 TEST_F(MenuTest, ClickedItemIsReturnedAndTheHookComesOff) {

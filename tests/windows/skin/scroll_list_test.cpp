@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "option/skin/skin_colours.h"
 #include "option/skin/win32/list_box_ex.h"
 #include "option/skin/win32/skin_scroll_wnd.h"
 #include "skin_test_support.h"
@@ -29,7 +30,7 @@ class ScrollListTest : public ::testing::Test {
 
   void MakeList(int items) {
     ASSERT_TRUE(list_.Create(host_.hwnd(), kListRect, 2010));
-    list_.BackColor = RGB(0x1F, 0x1F, 0x1F);
+    list_.BackColor = kPanelColour;
     list_.HighlightColor = RGB(0x9B, 0x1F, 0x1F);
     list_.TextColor = list_.HighlightTextColor = RGB(255, 255, 255);
     for (int i = 0; i < items; ++i) list_.AddItem(L"Entry " + std::to_wstring(i));
@@ -95,7 +96,7 @@ TEST_F(ScrollListTest, WrappedListShowsOnlyTheSkinnedBar) {
   EXPECT_EQ(WindowPixel(frame->hwnd(), client.right - 6, client.bottom - 5),
             ScrollCellColour(1, 0));
   // The list's items cover the rest, drawn by the list.
-  EXPECT_EQ(WindowPixel(list_.hwnd(), 100, 40), RGB(0x1F, 0x1F, 0x1F));
+  EXPECT_EQ(WindowPixel(list_.hwnd(), 100, 40), kPanelColour);
 }
 
 TEST_F(ScrollListTest, HeldArrowScrollsOnceThenRepeatsAfterHalfASecond) {

@@ -11,6 +11,7 @@
 
 #include "framework/dialog_template.h"
 #include "framework/subclass.h"
+#include "option/skin/skin_colours.h"
 #include "option/skin/win32/bitmap_btn.h"
 #include "skin_test_support.h"
 #include "temp_folder.h"
@@ -177,7 +178,7 @@ TEST_F(SkinPageTest, MissingFilesLeaveAUsablePage) {
   EXPECT_TRUE(page.firstItem.rect.Empty());
   ASSERT_NE(page.first.hwnd(), nullptr) << "a control with an empty rectangle still exists";
   UpdateWindow(page.hwnd());
-  EXPECT_EQ(WindowPixel(page.hwnd(), 2, 2), RGB(0x1F, 0x1F, 0x1F)) << "painted, not garbage";
+  EXPECT_EQ(WindowPixel(page.hwnd(), 2, 2), kPanelColour) << "painted, not garbage";
 }
 
 TEST_F(SkinPageTest, AllWhiteMaskKeepsTheRectangle) {

@@ -12,6 +12,7 @@
 
 #include "framework/handles.h"
 #include "framework/window.h"
+#include "option/skin/skin_colours.h"
 
 namespace mouse::skin::testing {
 
@@ -46,7 +47,7 @@ class HostWindow : public framework::Window {
   };
 
   // Visible, borderless, at (x, y) on the screen, brought to the front.
-  bool CreateAt(int x, int y, int width, int height, COLORREF background = RGB(0x1F, 0x1F, 0x1F));
+  bool CreateAt(int x, int y, int width, int height, COLORREF background = kPanelColour);
 
   std::vector<Received> Of(UINT message) const;
   void Clear() { received_.clear(); }

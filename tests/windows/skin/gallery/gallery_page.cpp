@@ -5,6 +5,7 @@
 #include "framework/text.h"
 #include "gallery_layout.h"
 #include "gallery_pictures.h"
+#include "option/skin/skin_colours.h"
 #include "option/skin/win32/skin_messages.h"
 #include "option/skin/win32/skin_scroll_wnd.h"
 #include "option/skin/win32/ui_font.h"
@@ -16,8 +17,8 @@ namespace {
 using mouse::skin::DrawUiText;
 using mouse::skin::UiFontParams;
 
-constexpr COLORREF kHeading = 0x5B5B5B;
-constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kHeading = mouse::skin::kHeadingGrey;
+constexpr COLORREF kWhite = mouse::skin::kTextWhite;
 constexpr COLORREF kSoft = 0xB4B4B4;
 
 RECT RectOf(int key) { return ControlOf(key).rect; }
@@ -89,10 +90,10 @@ void GalleryPage::CreateControls(mouse::skin::SkinBuild& build) {
     levelNames_[i].TextRect = {6, 0, 80, 20};
     levelNames_[i].FontHeight = 17;
     levelNames_[i].FontWidth = 6;
-    levelNames_[i].TextColor = 0x5B5B5B;
+    levelNames_[i].TextColor = mouse::skin::kHeadingGrey;
     levelNames_[i].HoverTextColor = 0x746E45;
     levelNames_[i].DisabledTextColor = 0x3E3E3E;
-    levelNames_[i].DownTextColor = 0x0808FF;
+    levelNames_[i].DownTextColor = mouse::skin::kAccentRed;
     build.AddSlider(levels_[i], 15 + i, u"scroll_arrow_down.bmp", 500 + i);
     levels_[i].SetRange(4, 56, true);
     levels_[i].SetPos(values[i]);

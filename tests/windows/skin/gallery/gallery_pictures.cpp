@@ -7,13 +7,14 @@
 
 #include "framework/dc.h"
 #include "gallery_layout.h"
+#include "option/skin/skin_colours.h"
 #include "option/skin/win32/ui_font.h"
 
 namespace gallery {
 
 namespace {
 
-constexpr COLORREF kPage = RGB(0x1F, 0x1F, 0x1F);
+constexpr COLORREF kPage = mouse::skin::kPanelColour;
 constexpr COLORREF kCard = RGB(0x25, 0x25, 0x25);
 constexpr COLORREF kCardEdge = RGB(0x31, 0x31, 0x31);
 constexpr COLORREF kRed = RGB(0xD6, 0x1E, 0x1E);
