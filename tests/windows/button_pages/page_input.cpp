@@ -196,6 +196,11 @@ bool ChooseFromMenu(UINT command, const std::function<void()>& open) {
   walk = &state;
   const UINT_PTR timer = SetTimer(nullptr, 0, 150, WalkStep);
   open();
+  // The menu opens from a request the page posts, and its command is
+  // carried out once it has closed: on a busy machine either can come
+  // after `open` returns. Wait for the walk to end and the menu to go.
+  PageTestHost::PumpUntil([&] { return state.clicked || state.failed || state.ticks > 40; }, 10000);
+  PageTestHost::PumpUntil([] { return MenuWindow(nullptr) == nullptr; });
   KillTimer(nullptr, timer);
   PageTestHost::Pump(50);
   walk = nullptr;

@@ -36,10 +36,11 @@ void TypeKeys(std::initializer_list<WORD> keys);
 // Posts a key message (as the message loop would get it) and handles it.
 void PostKeyMessage(HWND window, UINT message, WPARAM key);
 
-// Selects command `command` of the popup menu opened by `open` (which
-// returns once the menu is closed): its item is looked up by id in the
-// menus that are up, the mouse goes there (through the submenus on the
-// way) and clicks. True when the item was found and clicked.
+// Selects command `command` of the popup menu that `open` brings up: its
+// item is looked up by id in the menus that are up, the mouse goes there
+// (through the submenus on the way) and clicks. Returns once the menu has
+// closed and its command has been carried out; true when the item was
+// found and clicked.
 bool ChooseFromMenu(UINT command, const std::function<void()>& open);
 
 // Another program with a window in front (the test programs'
