@@ -2,7 +2,8 @@
 // settings block, hosts every page (page_host.h), carries out the pages'
 // requests, applies to Helper, and follows Helper's messages.
 //
-// Files: option_dlg.cpp (creation, controls, painting, refresh, pages),
+// Files: option_dlg.cpp (creation, the pages, refresh),
+// option_dlg_controls.cpp (the window's own controls and what they show),
 // option_dlg_requests.cpp (the pages' requests, Helper's messages, apply,
 // the wait and closing), option_dlg_profile.cpp (rename, program, import,
 // export, restore, the modal dialogs).
@@ -130,6 +131,9 @@ class COptionDlg final : public skin::SkinPage,
   std::vector<OptionPage*> AllPages() const;
   FileDialogs& Dialogs();
 
+  // The label of a control: its caption, and its window text (what
+  // accessibility tools and the tests read).
+  static void SetCaption(skin::CBitmapBtn& button, const std::wstring& text);
   // The window's own buttons: a press carries out its row's action.
   // The control of `key`, which the table must have.
   template <MainKey key>
