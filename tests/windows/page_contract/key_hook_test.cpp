@@ -66,8 +66,8 @@ class KeyHookTest : public ::testing::Test {
   std::vector<testing::Received> HookEvents(const RecordingWindow& window) const {
     return window.Of(kMsgKeyHookEvent);
   }
-  bool OtherGotKey(WPARAM vk) const {
-    for (const auto& message : other.Of(WM_KEYDOWN)) {
+  bool OtherGot(UINT message_id, WPARAM vk) const {
+    for (const auto& message : other.Of(message_id)) {
       if (message.wParam == vk) return true;
     }
     return false;
@@ -80,9 +80,10 @@ class KeyHookTest : public ::testing::Test {
 };
 
 TEST_F(KeyHookTest, KeysReachTheCapturingWindowOnlyWhileTheHookIsInstalled) {
-  // Without the hook the other window has the keyboard.
+  // Without the hook the other window has the keyboard. Its release is
+  // waited for too, so that it cannot arrive after the hook is installed.
   SendKeys({{'Q', false}});
-  ASSERT_TRUE(PumpUntil([&] { return OtherGotKey('Q'); }));
+  ASSERT_TRUE(PumpUntil([&] { return OtherGot(WM_KEYDOWN, 'Q') && OtherGot(WM_KEYUP, 'Q'); }));
 
   lease = owner.Borrow(target.hwnd());
   ASSERT_TRUE(lease.Held());
@@ -106,7 +107,7 @@ TEST_F(KeyHookTest, KeysReachTheCapturingWindowOnlyWhileTheHookIsInstalled) {
   EXPECT_FALSE(KeyHookInstalled());
   target.Clear();
   SendKeys({{'B', false}});
-  ASSERT_TRUE(PumpUntil([&] { return OtherGotKey('B'); }));
+  ASSERT_TRUE(PumpUntil([&] { return OtherGot(WM_KEYDOWN, 'B'); }));
   EXPECT_TRUE(HookEvents(target).empty());
 }
 
@@ -152,7 +153,7 @@ TEST_F(KeyHookTest, BorrowingAgainMovesTheTargetAndLeavesOneHook) {
   secondLease.Release();
   EXPECT_FALSE(KeyHookInstalled());
   SendKeys({{'D', false}});
-  ASSERT_TRUE(PumpUntil([&] { return OtherGotKey('D'); }));
+  ASSERT_TRUE(PumpUntil([&] { return OtherGot(WM_KEYDOWN, 'D'); }));
 }
 
 // A lease that ends with its holder (a page destroyed while capturing)
@@ -178,7 +179,7 @@ TEST_F(KeyHookTest, KeysPassOnceTheTargetWindowIsGone) {
   ASSERT_TRUE(lease.Held());
   DestroyWindow(gone);
   SendKeys({{'E', false}});
-  ASSERT_TRUE(PumpUntil([&] { return OtherGotKey('E'); }));
+  ASSERT_TRUE(PumpUntil([&] { return OtherGot(WM_KEYDOWN, 'E'); }));
   EXPECT_TRUE(KeyHookInstalled());
 }
 
