@@ -1,5 +1,9 @@
 #include "option/skin/skin_files.h"
 
+#include <system_error>
+
+#include "settings/ini_file.h"
+
 namespace mouse::skin {
 
 SkinSet SkinSet::Fixed(std::u16string_view prefix, std::u16string_view mask,
@@ -43,6 +47,15 @@ SkinFileNames SkinSet::Resolve(const IniDocument& ini) const {
   }
   files.background = files.normal;
   return files;
+}
+
+IniDocument LoadSkinIni(const std::filesystem::path& path, const AnsiCodePage& ansi) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size > kMaxSkinIniBytes) {
+    return IniDocument();
+  }
+  return LoadIniFile(path, ansi);
 }
 
 std::u16string ReadSkinValue(const IniDocument& ini, std::u16string_view section,

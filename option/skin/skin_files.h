@@ -11,11 +11,14 @@
 //           "Over", "Down" and "Disable" (missing keys: empty names).
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "option/skin/skin_item.h"
 #include "settings/ini_document.h"
+#include "settings/text_encoding.h"
 
 namespace mouse::skin {
 
@@ -24,6 +27,8 @@ inline constexpr char16_t kControlSection[] = u"BUTTONINFO";
 inline constexpr char16_t kScreenSection[] = u"SCREEN";
 // Values are read as into a buffer of 4096 characters.
 inline constexpr std::size_t kSkinValueMax = 4095;
+// A page's ini places a few dozen controls in a few kilobytes.
+inline constexpr std::uintmax_t kMaxSkinIniBytes = 1024 * 1024;
 
 struct SkinFileNames {
   std::u16string mask;
@@ -56,6 +61,10 @@ struct SkinSet {
   // The file names; `ini` is consulted only for the SCREEN scheme.
   SkinFileNames Resolve(const IniDocument& ini) const;
 };
+
+// A page's ini file; a missing, unreadable or larger than kMaxSkinIniBytes
+// file gives an empty document (every key missing).
+IniDocument LoadSkinIni(const std::filesystem::path& path, const AnsiCodePage& ansi);
 
 // A value of the page's ini: empty when the section or key is missing, cut
 // to kSkinValueMax characters.

@@ -6,11 +6,11 @@
 
 #include "framework/dc.h"
 #include "option/skin/skin_colours.h"
+#include "option/skin/skin_file_name.h"
 #include "option/skin/win32/bitmap_btn.h"
 #include "option/skin/win32/click_slider.h"
 #include "option/skin/win32/mask_region.h"
 #include "option/skin/win32/skin_picture.h"
-#include "settings/ini_file.h"
 #include "settings/win32/program_folder_win.h"
 #include "settings/win32/wide.h"
 #include "settings/win32/windows_code_page.h"
@@ -53,8 +53,8 @@ SkinItem SkinBuild::AddButton(CBitmapBtn& button, int key, UINT id) {
 SkinItem SkinBuild::AddSlider(CClickHSlider& slider, int key, std::u16string_view thumbFile,
                               UINT id) {
   const SkinItem item = Item(key);
-  const std::filesystem::path thumb = page_.SkinFolder() / std::wstring(win32::Wide(thumbFile));
-  if (slider.Create(thumb, page_.hwnd(), id, ToRect(item.rect))) {
+  const std::optional<std::filesystem::path> thumb = SkinFilePath(page_.SkinFolder(), thumbFile);
+  if (thumb && slider.Create(*thumb, page_.hwnd(), id, ToRect(item.rect))) {
     slider.CutBackground(page_.Background());
     slider.SetPos(slider.Minimum);
   }
@@ -81,17 +81,14 @@ bool SkinPage::OnCreate(const CREATESTRUCTW&) {
 
 bool SkinPage::BuildSkin() {
   const win32::WindowsCodePage ansi;
-  const IniDocument ini =
-      skinSet_.iniName.empty()
-          ? IniDocument()
-          : LoadIniFile(skinFolder_ / std::wstring(win32::Wide(skinSet_.iniName)), ansi);
+  const std::optional<std::filesystem::path> iniPath = SkinFilePath(skinFolder_, skinSet_.iniName);
+  const IniDocument ini = iniPath ? LoadSkinIni(*iniPath, ansi) : IniDocument();
   const SkinFileNames files = skinSet_.Resolve(ini);
-  const auto pathOf = [this](const std::u16string& name) {
-    return skinFolder_ / std::wstring(win32::Wide(name));
-  };
-  // A name that is empty (a missing SCREEN key) names no file.
+  // A name that is empty (a missing SCREEN key) or that would leave the skin
+  // folder names no file.
   const auto load = [&](const std::u16string& name, framework::GdiBitmap& target, SIZE& size) {
-    return !name.empty() && LoadSkinPicture(pathOf(name), target, size);
+    const std::optional<std::filesystem::path> path = SkinFilePath(skinFolder_, name);
+    return path && LoadSkinPicture(*path, target, size);
   };
 
   SIZE ignored{};

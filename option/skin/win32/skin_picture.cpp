@@ -3,10 +3,13 @@
 #include <ocidl.h>
 #include <olectl.h>
 
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "framework/blit.h"
 #include "framework/com.h"
+#include "option/skin/picture_header.h"
 
 namespace mouse::skin {
 
@@ -45,12 +48,40 @@ HGLOBAL ReadWholeFile(const std::filesystem::path& path, DWORD& bytes) {
   return memory;
 }
 
+// Whether the file's picture may be decoded (its header claims a size within
+// the limits).
+bool HoldsPictureWithinLimits(HGLOBAL memory, DWORD bytes) {
+  const void* const data = GlobalLock(memory);
+  const bool within = data != nullptr && IsPictureWithinLimits(std::string_view(
+                                             static_cast<const char*>(data), bytes));
+  GlobalUnlock(memory);
+  return within;
+}
+
+// The first `count` bytes of a file (fewer when it is shorter); empty when it
+// cannot be read.
+std::string ReadFileStart(const std::filesystem::path& path, DWORD count) {
+  const framework::FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  std::string bytes(count, '\0');
+  DWORD read = 0;
+  if (!file || !ReadFile(file.get(), bytes.data(), count, &read, nullptr)) {
+    return std::string();
+  }
+  bytes.resize(read);
+  return bytes;
+}
+
 }  // namespace
 
 bool LoadSkinPicture(const std::filesystem::path& path, framework::GdiBitmap& target, SIZE& size) {
   DWORD bytes = 0;
   const HGLOBAL memory = ReadWholeFile(path, bytes);
   if (memory == nullptr) {
+    return false;
+  }
+  if (!HoldsPictureWithinLimits(memory, bytes)) {
+    GlobalFree(memory);
     return false;
   }
   IStream* stream = nullptr;
@@ -90,7 +121,9 @@ bool LoadSkinPicture(const std::filesystem::path& path, framework::GdiBitmap& ta
 framework::GdiBitmap LoadBitmapFile(const std::filesystem::path& path) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || size == 0 || size > kMaxSkinPictureBytes) {
+  // The headers of a BMP file hold its size within their first 26 bytes.
+  if (error || size == 0 || size > kMaxSkinPictureBytes ||
+      !IsPictureWithinLimits(ReadFileStart(path, 64))) {
     return framework::GdiBitmap();
   }
   return framework::GdiBitmap(static_cast<HBITMAP>(LoadImageW(

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "temp_folder.h"
+
 namespace mouse::skin {
 namespace {
 
@@ -50,6 +52,23 @@ TEST(ReadSkinValue, CutsValuesToTheReadBuffer) {
   const std::u16string huge(10000, u'x');
   const IniDocument ini = IniDocument::Parse(u"[SCREEN]\r\nMask=" + huge + u"\r\n");
   EXPECT_EQ(ReadSkinValue(ini, u"SCREEN", u"Mask").size(), kSkinValueMax);
+}
+
+TEST(LoadSkinIni, ReadsAPageIniAndRefusesOneFarLargerThanAnyPage) {
+  const testing::TempFolder folder;
+  const std::string page = "[SCREEN]\r\nMask=speed_mask.bmp\r\n";
+  testing::WriteBytes(folder / "page.ini", page);
+  // The same keys followed by filler up to the cap, and one byte beyond it.
+  const std::string filler = "\r\n;" + std::string(kMaxSkinIniBytes, 'x');
+  testing::WriteBytes(folder / "at_cap.ini", (page + filler).substr(0, kMaxSkinIniBytes));
+  testing::WriteBytes(folder / "beyond.ini", (page + filler).substr(0, kMaxSkinIniBytes + 1));
+  const CodePage1252 ansi;
+  EXPECT_EQ(ReadSkinValue(LoadSkinIni(folder / "page.ini", ansi), u"SCREEN", u"Mask"),
+            u"speed_mask.bmp");
+  EXPECT_EQ(ReadSkinValue(LoadSkinIni(folder / "at_cap.ini", ansi), u"SCREEN", u"Mask"),
+            u"speed_mask.bmp");
+  EXPECT_FALSE(LoadSkinIni(folder / "beyond.ini", ansi).Find(u"SCREEN", u"Mask"));
+  EXPECT_FALSE(LoadSkinIni(folder / "missing.ini", ansi).Find(u"SCREEN", u"Mask"));
 }
 
 }  // namespace

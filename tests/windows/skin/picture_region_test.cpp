@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/blit.h"
+#include "option/skin/picture_header.h"
 #include "option/skin/win32/mask_region.h"
 #include "option/skin/win32/skin_picture.h"
 #include "sample_jpeg.h"
@@ -74,6 +75,42 @@ TEST(LoadSkinPicture, BadFilesLeaveTargetAndSizeAsTheyWere) {
     EXPECT_EQ(size.cx, 11) << name;
     EXPECT_EQ(size.cy, 22) << name;
   }
+}
+
+// The sample JPEG with the size in its frame header replaced: the data
+// still describes 16 x 8 pixels.
+std::string JpegClaiming(int width, int height) {
+  std::string bytes(reinterpret_cast<const char*>(kSampleJpeg), sizeof kSampleJpeg);
+  const std::size_t frame = bytes.find("\xFF\xC0");
+  bytes[frame + 5] = static_cast<char>(height >> 8);
+  bytes[frame + 6] = static_cast<char>(height & 0xFF);
+  bytes[frame + 7] = static_cast<char>(width >> 8);
+  bytes[frame + 8] = static_cast<char>(width & 0xFF);
+  return bytes;
+}
+
+TEST(LoadSkinPicture, PicturesLargerThanAnyScreenAreNeverDecoded) {
+  TempFolder folder;
+  const auto stripe = [](int x, int) { return x % 2 == 0 ? kInk : kWhite; };
+  WriteBmpFile(folder / "widest.bmp", kMaxPictureSide, 1, stripe);
+  WriteBmpFile(folder / "wider.bmp", kMaxPictureSide + 1, 1, stripe);
+  mouse::testing::WriteBytes(folder / "huge.JPG", JpegClaiming(60000, 60000));
+  mouse::testing::WriteBytes(folder / "tall.JPG", JpegClaiming(16, kMaxPictureSide + 1));
+
+  framework::GdiBitmap bitmap;
+  SIZE size{};
+  ASSERT_TRUE(LoadSkinPicture(folder / "widest.bmp", bitmap, size)) << "the limit itself";
+  EXPECT_EQ(size.cx, kMaxPictureSide);
+  EXPECT_TRUE(LoadBitmapFile(folder / "widest.bmp"));
+
+  const HBITMAP before = bitmap.get();
+  for (const char* name : {"wider.bmp", "huge.JPG", "tall.JPG"}) {
+    size = {11, 22};
+    EXPECT_FALSE(LoadSkinPicture(folder / name, bitmap, size)) << name;
+    EXPECT_EQ(bitmap.get(), before) << name;
+    EXPECT_EQ(size.cx, 11) << name;
+  }
+  EXPECT_FALSE(LoadBitmapFile(folder / "wider.bmp")) << "slider thumbs keep the same limits";
 }
 
 // A 60 x 40 mask: a filled ellipse-like shape of ink, white around it, and

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "access_probe.h"
 #include "framework/dialog_template.h"
 #include "framework/subclass.h"
 #include "option/skin/skin_colours.h"
@@ -162,6 +163,38 @@ TEST_F(SkinPageTest, ScreenPageTakesItsPicturesFromTheIni) {
   EXPECT_EQ(page.BackgroundSize().cx, kWidth);
   EXPECT_EQ(BitmapPixel(page.first.Image(ButtonImage::Disabled), 0, 0), StatePixel(10, 30, 3));
   EXPECT_EQ(BitmapPixel(page.first.Image(ButtonImage::Over), 0, 0), StatePixel(10, 30, 1));
+}
+
+TEST_F(SkinPageTest, ScreenNamesThatLeaveTheSkinFolderNameNoFile) {
+  // The pictures the names lead to lie beside the skin folder, complete.
+  const std::filesystem::path skins = folder_.path() / "Skins";
+  std::filesystem::create_directories(skins);
+  WriteFixedSet("outside");
+  const std::string root = folder_.path().string();  // with its drive: "C:\\..."
+  const std::string rooted = root.substr(2);         // on the current drive: "\\..."
+  const mouse::testing::PipeProbe share;
+  ASSERT_TRUE(share.Listening());
+  WriteAscii(
+      skins / "page.ini",
+      "[SCREEN]\r\nMask=..\\outside_mask.bmp\r\nNormal=" + root +
+          "\\outside_normal.JPG\r\nOver=\\\\?\\" + root + "\\outside_over.JPG\r\nDown=" + rooted +
+          "\\outside_down.JPG\r\nDisable=" + std::string(share.Name().begin(), share.Name().end()) +
+          "\r\n[BUTTONINFO]\r\n1=a,10,30,60,20,x\r\n2=b,120,30,60,20,y\r\n");
+  wchar_t previous[MAX_PATH] = {};
+  GetCurrentDirectoryW(MAX_PATH, previous);
+  SetCurrentDirectoryW(folder_.path().c_str());
+  TestPage page(ChildTemplate(), SkinSet::Screen(u"page.ini"), PageDrag::None);
+  page.SetSkinFolder(skins);
+  const bool created = page.CreateModeless(host_.hwnd());
+  SetCurrentDirectoryW(previous);
+  ASSERT_TRUE(created);
+
+  EXPECT_EQ(page.firstItem.rect, (SkinRect{10, 30, 70, 50})) << "the page's ini was read";
+  EXPECT_FALSE(page.Shaped()) << "a way up";
+  EXPECT_EQ(page.BackgroundSize().cx, 0) << "a full name";
+  EXPECT_EQ(page.first.Image(ButtonImage::Over), nullptr) << "a device path";
+  EXPECT_EQ(page.first.Image(ButtonImage::Down), nullptr) << "a name from the drive's root";
+  EXPECT_FALSE(share.Opened()) << "a network name";
 }
 
 TEST_F(SkinPageTest, MissingFilesLeaveAUsablePage) {
