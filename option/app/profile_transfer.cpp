@@ -56,6 +56,11 @@ ImportResult ImportProfile(SettingsBlock& working, const std::filesystem::path& 
   if (!IsProfileIndex(p)) {
     return ImportResult::kNoProfile;
   }
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(source, error);
+  if (!error && size > kMaxImportBytes) {
+    return ImportResult::kUnreadable;
+  }
   const std::optional<std::u16string> text = ReadTextFile(source, ansi);
   if (!text) {
     return ImportResult::kUnreadable;

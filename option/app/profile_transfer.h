@@ -2,6 +2,7 @@
 // written from or read into the current profile of the working copy.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 #include "settings/configuration.h"
@@ -26,9 +27,13 @@ bool ExportProfile(const SettingsBlock& working, const std::filesystem::path& ta
 // of the profile keys.
 bool IsProfileDocument(const IniDocument& doc);
 
+// A profile file is under 30 KB; a file far larger is no profile and is not
+// read at all.
+inline constexpr std::uintmax_t kMaxImportBytes = 1024 * 1024;
+
 enum class ImportResult {
   kImported,     // the current profile holds the file; its 15 button flags are set
-  kUnreadable,   // the file could not be read: nothing changed
+  kUnreadable,   // the file could not be read or is larger than kMaxImportBytes: nothing changed
   kNotAProfile,  // no profile key in section "Setting": refused, nothing changed
   kNoProfile,    // the working copy has no current profile: nothing changed
 };

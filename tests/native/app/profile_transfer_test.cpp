@@ -140,6 +140,20 @@ TEST_F(ProfileTransferTest, AFileThatIsNoProfileIsRefusedAndChangesNothing) {
   EXPECT_EQ(std::memcmp(block_.get(), &before, sizeof before), 0);
 }
 
+TEST_F(ProfileTransferTest, AFileFarLargerThanAProfileIsNotRead) {
+  // A profile key, padded with a comment up to the cap and one byte beyond.
+  const std::string profile = "[Setting]\r\nProFileName=Padded\r\n;";
+  const std::string padded = profile + std::string(kMaxImportBytes, 'x');
+  WriteBytes(folder_ / "at-cap.gmp", padded.substr(0, kMaxImportBytes));
+  WriteBytes(folder_ / "beyond.gmp", padded.substr(0, kMaxImportBytes + 1));
+
+  const SettingsBlock before = *block_;
+  EXPECT_EQ(ImportProfile(*block_, folder_ / "beyond.gmp", kAnsi), ImportResult::kUnreadable);
+  EXPECT_EQ(std::memcmp(block_.get(), &before, sizeof before), 0);
+  ASSERT_EQ(ImportProfile(*block_, folder_ / "at-cap.gmp", kAnsi), ImportResult::kImported);
+  EXPECT_EQ(FixedText(block_->Profiles[2].ProFileName), u"Padded");
+}
+
 TEST_F(ProfileTransferTest, AFileWithSomeProfileKeysImportsTheRestAsMissing) {
   WriteBytes(folder_ / "part.gmp", "[Setting]\r\nProFileName=Part\r\nCpiStep=3\r\n");
   ASSERT_EQ(ImportProfile(*block_, folder_ / "part.gmp", kAnsi), ImportResult::kImported);
