@@ -25,10 +25,13 @@ bool CExMenu::Create() {
   return menu_ != nullptr;
 }
 
-void CExMenu::AppendItem(UINT id, const std::wstring& text, CExMenu* submenu, bool highlight,
+bool CExMenu::AppendItem(UINT id, const std::wstring& text, CExMenu* submenu, bool highlight,
                          bool trademark) {
   if (menu_ == nullptr) {
-    return;
+    return false;
+  }
+  if (id != kSeparatorId && submenu != nullptr && (submenu == this || !submenu->owned_)) {
+    return false;
   }
   Item item;
   item.text = text;
@@ -58,6 +61,7 @@ void CExMenu::AppendItem(UINT id, const std::wstring& text, CExMenu* submenu, bo
   MenuWidth =
       std::max(MenuWidth, MenuTextWidth(std::u16string_view(
                               reinterpret_cast<const char16_t*>(text.data()), text.size())));
+  return true;
 }
 
 UINT CExMenu::Track(HWND owner, POINT screen, UINT flags) {

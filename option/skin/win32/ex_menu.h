@@ -50,8 +50,10 @@ class CExMenu : public framework::MenuItemPainter {
 
   // Id kSeparatorId appends a separator; with a submenu, an entry that
   // opens it (the submenu's menu then belongs to this one); else a command.
-  // The menu grows to the widest text.
-  void AppendItem(UINT id, const std::wstring& text, CExMenu* submenu = nullptr,
+  // The menu grows to the widest text. False, with nothing appended, before
+  // Create, and for a submenu that has no menu to give: never created,
+  // already given to an entry, or this menu itself.
+  bool AppendItem(UINT id, const std::wstring& text, CExMenu* submenu = nullptr,
                   bool highlight = false, bool trademark = false);
   void AppendSeparator() { AppendItem(kSeparatorId, L""); }
 

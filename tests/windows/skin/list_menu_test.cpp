@@ -285,6 +285,32 @@ TEST_F(MenuTest, ItemsFrameAndSeparatorLookAsTheSkinSays) {
   EXPECT_EQ(seen.itemBack, kBack) << std::hex << seen.itemBack;
 }
 
+TEST_F(MenuTest, SubmenusWithoutAMenuOfTheirOwnAreRefused) {
+  const int entries = GetMenuItemCount(menu_.Handle());
+  const std::size_t items = menu_.Items().size();
+  const int width = menu_.MenuWidth;
+  CExMenu neverCreated;
+  EXPECT_FALSE(menu_.AppendItem(0, L"A submenu that was never created", &neverCreated));
+  EXPECT_FALSE(menu_.AppendItem(0, L"Mouse events once more", &sub_)) << "given away already";
+  EXPECT_FALSE(menu_.AppendItem(0, L"The menu inside itself", &menu_));
+  EXPECT_EQ(GetMenuItemCount(menu_.Handle()), entries);
+  EXPECT_EQ(menu_.Items().size(), items);
+  EXPECT_EQ(menu_.MenuWidth, width) << "refused texts take no room";
+
+  // A submenu made afterwards is taken, and the menu still opens and closes.
+  CExMenu later;
+  ASSERT_TRUE(later.Create());
+  later.AppendItem(1030, L"Release");
+  EXPECT_TRUE(menu_.AppendItem(0, L"Keys", &later));
+  MENUITEMINFOW info{};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_SUBMENU;
+  ASSERT_TRUE(GetMenuItemInfoW(menu_.Handle(), entries, TRUE, &info));
+  EXPECT_NE(info.hSubMenu, nullptr);
+  host_.RunAfter(1, 300, [] { EndMenu(); });
+  EXPECT_EQ(menu_.Track(host_.hwnd(), ScreenPoint(host_.hwnd(), 20, 20)), 0u);
+}
+
 TEST_F(MenuTest, ClickedItemIsReturnedAndTheHookComesOff) {
   // Inside the menu's own loop: the mouse goes to the third item, then
   // clicks (nothing here may handle messages itself).
