@@ -98,4 +98,18 @@ bool ArrowAtEnd(ScrollPart arrow, const ScrollState& state) {
   return false;
 }
 
+RepeatStep NextRepeatStep(ScrollPart pressed, ScrollPart under, const ScrollState& state) {
+  if (pressed == ScrollPart::None || pressed == ScrollPart::Thumb) {
+    return RepeatStep::Stop;
+  }
+  const bool track = pressed == ScrollPart::TrackBefore || pressed == ScrollPart::TrackAfter;
+  if (track && under == ScrollPart::Thumb) {
+    return RepeatStep::Stop;
+  }
+  if (under != pressed) {
+    return RepeatStep::Wait;
+  }
+  return ArrowAtEnd(pressed, state) ? RepeatStep::Stop : RepeatStep::Scroll;
+}
+
 }  // namespace mouse::skin

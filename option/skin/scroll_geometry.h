@@ -73,4 +73,21 @@ std::int32_t DragPosition(const ScrollLayout& layout, const ScrollState& state,
 // arrow at min, the second at the end).
 bool ArrowAtEnd(ScrollPart arrow, const ScrollState& state);
 
+// The auto-repeat of a held arrow or track part: the press scrolls once at
+// once, the repeat begins kFirstRepeatDelayMs later and then ticks every
+// kRepeatIntervalMs until the part is released.
+inline constexpr std::uint32_t kFirstRepeatDelayMs = 500;
+inline constexpr std::uint32_t kRepeatIntervalMs = 100;
+
+enum class RepeatStep {
+  Scroll,  // send the part's scroll code once more
+  Wait,    // the cursor is off the pressed part: nothing now, keep ticking
+  Stop,    // the repeat is over until the next press
+};
+
+// One tick of the repeat of `pressed` with the cursor over `under`: a
+// track part stops once the thumb has reached the cursor, nothing scrolls
+// while the cursor is off the pressed part, an arrow stops at its end.
+RepeatStep NextRepeatStep(ScrollPart pressed, ScrollPart under, const ScrollState& state);
+
 }  // namespace mouse::skin

@@ -7,6 +7,7 @@
 #include "framework/text.h"
 #include "option/skin/skin_colours.h"
 #include "option/skin/slider_math.h"
+#include "option/skin/win32/control_class.h"
 #include "option/skin/win32/skin_messages.h"
 #include "option/skin/win32/skin_picture.h"
 
@@ -24,7 +25,7 @@ bool CClickHSlider::Create(const std::filesystem::path& thumbPicture, HWND paren
   thumbPicture_ = thumbPicture;
   rect_ = rect;
   return Window::Create(framework::ChildWindowParams(
-      framework::kPlainWindowClass, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, parent, id));
+      DoubleClickControlClass(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, parent, id));
 }
 
 bool CClickHSlider::OnCreate(const CREATESTRUCTW& create) {

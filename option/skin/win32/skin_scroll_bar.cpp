@@ -7,13 +7,14 @@
 #include "framework/blit.h"
 #include "framework/dc.h"
 #include "option/skin/skin_colours.h"
+#include "option/skin/win32/control_class.h"
 
 namespace mouse::skin {
 
 namespace {
 
-constexpr UINT_PTR kFirstDelayTimer = 200;  // 500 ms after the press
-constexpr UINT_PTR kRepeatTimer = 100;      // every 100 ms after that
+constexpr UINT_PTR kFirstDelayTimer = 200;  // the first repeat's delay after the press
+constexpr UINT_PTR kRepeatTimer = 100;      // each repeat after that
 constexpr int kCapLength = 6;               // thumb ends copied 1:1
 
 int ScrollCode(ScrollPart part) {
@@ -31,14 +32,11 @@ int ScrollCode(ScrollPart part) {
   }
 }
 
-bool IsArrow(ScrollPart part) {
-  return part == ScrollPart::FirstArrow || part == ScrollPart::SecondArrow;
-}
-
 }  // namespace
 
 bool CSkinScrollBar::Create(HWND parent, UINT id, DWORD style) {
-  return Window::Create({.style = (style | WS_CHILD) & ~WS_VISIBLE,
+  return Window::Create({.className = DoubleClickControlClass(),
+                         .style = (style | WS_CHILD) & ~WS_VISIBLE,
                          .width = cellWidth_,
                          .height = cellWidth_,
                          .parent = parent,
@@ -137,7 +135,7 @@ void CSkinScrollBar::Press(LPARAM point) {
     outsidePressed_ = false;
     repeating_ = false;
     Send(part);
-    SetTimer(kFirstDelayTimer, 500);
+    SetTimer(kFirstDelayTimer, kFirstRepeatDelayMs);
   }
   InvalidateRect(hwnd(), nullptr, FALSE);
 }
@@ -171,27 +169,23 @@ void CSkinScrollBar::Release() {
 void CSkinScrollBar::OnTimer(UINT_PTR id) {
   if (id == kFirstDelayTimer) {
     KillTimer(kFirstDelayTimer);
-    SetTimer(kRepeatTimer, 100);
+    SetTimer(kRepeatTimer, kRepeatIntervalMs);
     repeating_ = true;
     return;
   }
-  if (id != kRepeatTimer || pressed_ == ScrollPart::None) {
+  if (id != kRepeatTimer) {
     return;
   }
-  const ScrollPart under = PartUnderCursor();
-  const bool track = pressed_ == ScrollPart::TrackBefore || pressed_ == ScrollPart::TrackAfter;
-  if (track && under == ScrollPart::Thumb) {
-    KillTimer(kRepeatTimer);  // the thumb has reached the cursor
-    return;
+  switch (NextRepeatStep(pressed_, PartUnderCursor(), state_)) {
+    case RepeatStep::Scroll:
+      Send(pressed_);
+      break;
+    case RepeatStep::Wait:
+      break;
+    case RepeatStep::Stop:
+      KillTimer(kRepeatTimer);
+      break;
   }
-  if (under != pressed_) {
-    return;  // held outside the pressed part: wait
-  }
-  if (IsArrow(pressed_) && ArrowAtEnd(pressed_, state_)) {
-    KillTimer(kRepeatTimer);
-    return;
-  }
-  Send(pressed_);
 }
 
 void CSkinScrollBar::Hover(ScrollPart part) {

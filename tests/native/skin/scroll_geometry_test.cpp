@@ -120,5 +120,43 @@ TEST(ScrollRepeat, ArrowsStopAtMinAndAtTheEnd) {
   EXPECT_FALSE(ArrowAtEnd(ScrollPart::TrackAfter, {5, 50, 10, 41, -1}));
 }
 
+TEST(ScrollRepeat, EachTickScrollsWaitsOrStops) {
+  const ScrollState middle{0, 99, 10, 40, -1};
+  const ScrollState atEnd{0, 99, 10, 90, -1};
+  const ScrollState atMin{0, 99, 10, 0, -1};
+  struct Case {
+    ScrollPart pressed;
+    ScrollPart under;
+    ScrollState state;
+    RepeatStep step;
+  };
+  const Case cases[] = {
+      // Held over the pressed part: once more per tick, arrows up to their end.
+      {ScrollPart::SecondArrow, ScrollPart::SecondArrow, middle, RepeatStep::Scroll},
+      {ScrollPart::SecondArrow, ScrollPart::SecondArrow, atEnd, RepeatStep::Stop},
+      {ScrollPart::FirstArrow, ScrollPart::FirstArrow, middle, RepeatStep::Scroll},
+      {ScrollPart::FirstArrow, ScrollPart::FirstArrow, atMin, RepeatStep::Stop},
+      {ScrollPart::FirstArrow, ScrollPart::FirstArrow, atEnd, RepeatStep::Scroll},
+      {ScrollPart::TrackAfter, ScrollPart::TrackAfter, middle, RepeatStep::Scroll},
+      {ScrollPart::TrackBefore, ScrollPart::TrackBefore, middle, RepeatStep::Scroll},
+      // Off the pressed part: wait, whatever lies under the cursor.
+      {ScrollPart::SecondArrow, ScrollPart::None, middle, RepeatStep::Wait},
+      {ScrollPart::SecondArrow, ScrollPart::Thumb, middle, RepeatStep::Wait},
+      {ScrollPart::SecondArrow, ScrollPart::None, atEnd, RepeatStep::Wait},
+      {ScrollPart::TrackAfter, ScrollPart::SecondArrow, middle, RepeatStep::Wait},
+      // Paging stops once the thumb has come under the cursor.
+      {ScrollPart::TrackAfter, ScrollPart::Thumb, middle, RepeatStep::Stop},
+      {ScrollPart::TrackBefore, ScrollPart::Thumb, middle, RepeatStep::Stop},
+      // Nothing pressed, or the thumb (dragged, never repeated).
+      {ScrollPart::None, ScrollPart::None, middle, RepeatStep::Stop},
+      {ScrollPart::Thumb, ScrollPart::Thumb, middle, RepeatStep::Stop},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NextRepeatStep(c.pressed, c.under, c.state), c.step)
+        << "pressed " << static_cast<int>(c.pressed) << " under " << static_cast<int>(c.under)
+        << " pos " << c.state.pos;
+  }
+}
+
 }  // namespace
 }  // namespace mouse::skin

@@ -1,7 +1,7 @@
 // A list wrapped with skinned scroll bars: the system's bar never shows,
 // the skinned one follows and scrolls the list (arrows with their repeat,
-// thumb drag, wheel), notifications still reach the page, and the wrapping
-// ends with the list.
+// a double-click that is no second press, thumb drag, wheel), notifications
+// still reach the page, and the wrapping ends with the list.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -37,6 +37,14 @@ class ScrollListTest : public ::testing::Test {
   }
 
   int Top() const { return static_cast<int>(SendMessageW(list_.hwnd(), LB_GETTOPINDEX, 0, 0)); }
+
+  // The middle of the vertical bar's down arrow, in the bar's client
+  // coordinates.
+  static POINT DownArrow(CSkinScrollWnd& frame) {
+    RECT client{};
+    GetClientRect(frame.VerticalBar().hwnd(), &client);
+    return {6, client.bottom - 5};
+  }
 
   HostWindow host_;
   framework::GdiBitmap picture_;
@@ -99,39 +107,53 @@ TEST_F(ScrollListTest, WrappedListShowsOnlyTheSkinnedBar) {
   EXPECT_EQ(WindowPixel(list_.hwnd(), 100, 40), kPanelColour);
 }
 
-TEST_F(ScrollListTest, HeldArrowScrollsOnceThenRepeatsAfterHalfASecond) {
+TEST_F(ScrollListTest, HeldArrowScrollsOnceThenRepeatsUntilReleasedOrAtTheEnd) {
   MakeList(100);
   CSkinScrollWnd* const frame = SkinWndScroll(list_.hwnd(), picture_.get());
   ASSERT_NE(frame, nullptr);
   Pump(50);
   const HWND bar = frame->VerticalBar().hwnd();
-  RECT client{};
-  GetClientRect(bar, &client);
-  MoveMouseTo(ScreenPoint(bar, 6, client.bottom - 5));
-  SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(6, client.bottom - 5));
+  const POINT arrow = DownArrow(*frame);
+  const LPARAM downArrow = MAKELPARAM(arrow.x, arrow.y);
+  MoveMouseTo(ScreenPoint(bar, arrow.x, arrow.y));
+  SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, downArrow);
   EXPECT_EQ(Top(), 1) << "one line at once";
-  Pump(350);
-  EXPECT_EQ(Top(), 1) << "nothing more for 500 ms";
-  Pump(1000);
-  const int held = Top();
-  // From 500 ms on, one line every 100 ms: about 10 more by 1350 ms. Timers
-  // never come early, so at most 1 + 9; a busy machine may give fewer.
-  EXPECT_GE(held, 4);
-  EXPECT_LE(held, 10);
-  SendMessageW(bar, WM_LBUTTONUP, 0, MAKELPARAM(6, client.bottom - 5));
-  Pump(300);
-  EXPECT_EQ(Top(), held) << "the release stops the repeat";
-  EXPECT_EQ(frame->VerticalBar().State().pos, held);
+  // The repeat waits kFirstRepeatDelayMs; timers never come early, however
+  // busy the machine.
+  Pump(kFirstRepeatDelayMs * 7 / 10);
+  EXPECT_EQ(Top(), 1) << "nothing more before the first delay";
+  // When each tick scrolls is the rule of NextRepeatStep (native tests);
+  // here: the repeat comes, goes on while held, and ends with the release.
+  EXPECT_TRUE(PumpUntil([&] { return Top() >= 4; }, 10000)) << "the repeat never came";
+  SendMessageW(bar, WM_LBUTTONUP, 0, downArrow);
+  const int released = Top();
+  Pump(kRepeatIntervalMs * 3);
+  EXPECT_EQ(Top(), released) << "the release stops the repeat";
+  EXPECT_EQ(frame->VerticalBar().State().pos, released);
 
   // Held at the end, the repeat stops there.
   SendMessageW(list_.hwnd(), LB_SETTOPINDEX, 90, 0);
   Pump(50);
-  SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(6, client.bottom - 5));
-  Pump(1400);
-  SendMessageW(bar, WM_LBUTTONUP, 0, MAKELPARAM(6, client.bottom - 5));
+  SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, downArrow);
   const ScrollState& state = frame->VerticalBar().State();
+  EXPECT_TRUE(PumpUntil([&] { return state.pos == ScrollEnd(state); }, 10000));
+  Pump(kRepeatIntervalMs * 3);
+  SendMessageW(bar, WM_LBUTTONUP, 0, downArrow);
   EXPECT_EQ(state.pos, ScrollEnd(state));
   EXPECT_EQ(Top(), ScrollEnd(state));
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(ScrollListTest, DoubleClickOnAnArrowScrollsOneLine) {
+  MakeList(100);
+  CSkinScrollWnd* const frame = SkinWndScroll(list_.hwnd(), picture_.get());
+  ASSERT_NE(frame, nullptr);
+  Pump(50);
+  const POINT arrow = DownArrow(*frame);
+  DoubleClickAt(ScreenPoint(frame->VerticalBar().hwnd(), arrow.x, arrow.y));
+  Pump(50);
+  EXPECT_EQ(Top(), 1) << "the second click of a double-click is no second press";
+  EXPECT_EQ(frame->VerticalBar().PressedPart(), ScrollPart::None);
   EXPECT_EQ(GetCapture(), nullptr);
 }
 

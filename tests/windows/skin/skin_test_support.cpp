@@ -216,6 +216,17 @@ void ClickAt(POINT screen) {
   LeftUp();
 }
 
+void DoubleClickAt(POINT screen) {
+  const UINT previous = GetDoubleClickTime();
+  SetDoubleClickTime(5000);
+  MoveMouseTo(screen);
+  LeftDown();
+  LeftUp();
+  LeftDown();
+  LeftUp();
+  SetDoubleClickTime(previous);
+}
+
 void KeyDown(WORD virtualKey) {
   SendKey(virtualKey, 0);
   Pump(20);

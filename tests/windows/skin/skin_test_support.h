@@ -74,6 +74,9 @@ void LeftUp();
 void RightDown();
 void RightUp();
 void ClickAt(POINT screen);
+// Two clicks at one point, well within the double-click time (raised for
+// the two clicks, so that a slow machine still sees a double-click).
+void DoubleClickAt(POINT screen);
 // A move and a click sent without handling messages here, for a modal loop of the
 // system (a menu) that is running underneath.
 void SendMoveTo(POINT screen);

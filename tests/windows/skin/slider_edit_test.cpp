@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "framework/subclass.h"
 #include "framework/text.h"
 #include "option/skin/win32/bmp_edit.h"
 #include "option/skin/win32/click_slider.h"
@@ -120,6 +121,25 @@ TEST_F(SliderTest, ThumbDragReportsEachMoveAndTheRelease) {
   Pump(30);
   EXPECT_EQ(ThumbLeft(slider), 184);
   EXPECT_EQ(Reported(300).back(), 56);
+}
+
+TEST_F(SliderTest, DoubleClickOnTheTrackArrivesAsOneAndCountsAsTwoClicks) {
+  CClickHSlider slider;
+  Make(slider, 1, 11, true, 205);
+  std::vector<UINT> presses;
+  framework::WindowSubclass watch;
+  ASSERT_TRUE(watch.Attach(
+      slider.hwnd(),
+      [&](framework::WindowSubclass& self, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) presses.push_back(message);
+        return self.CallNext(message, wParam, lParam);
+      }));
+  host_.Clear();
+  DoubleClickAt(ScreenPoint(slider.hwnd(), 90, 10));
+  Pump(30);
+  EXPECT_EQ(presses, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}));
+  EXPECT_EQ(Reported(205), (std::vector<int>{6, 6})) << "the double-click moves the thumb too";
+  EXPECT_EQ(GetCapture(), nullptr);
 }
 
 TEST_F(SliderTest, SetPosClampsNegativeValuesToTheRightEndWithoutReporting) {
