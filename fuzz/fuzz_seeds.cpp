@@ -1,6 +1,6 @@
 // Writes well-formed starting inputs for the fuzz targets into
-// <folder>/<target>/: real reports, button records with macros, and a
-// profile file as the programs write it.
+// <folder>/<target>/: real reports, button records with macros, a profile
+// file as the programs write it, skin inis and picture headers, hidgate.ini.
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +17,7 @@
 #include "settings/fixed_text.h"
 #include "settings/ini_document.h"
 #include "settings/ini_values.h"
+#include "settings/osd_settings.h"
 #include "settings/profile_file.h"
 #include "settings/text_encoding.h"
 
@@ -102,6 +103,14 @@ int main(int argc, char** argv) {
       ToUtf8(FormatByteRecord(&profile.MacroKeyInfo[5], sizeof(MacroKeyInfo))) +
       "\r\n[Other]\r\nx=1\r\n";
   Save(root / "fuzz_profile_file", "short", shortFile.data(), shortFile.size());
+  // config.ini (read as the ANSI code page) with the on-screen display's
+  // record.
+  OsdSettings osd = DefaultOsdSettings();
+  osd.DisplayTime = 600;
+  const std::string configFile =
+      "\x02[Setting]\r\nCurrentProfile=2\r\nMouseType=1\r\n[OSDSetting]\r\nconfig=" +
+      ToUtf8(FormatByteRecord(&osd, sizeof osd)) + "\r\n";
+  Save(root / "fuzz_profile_file", "config", configFile.data(), configFile.size());
 
   // A macro library as the programs write it (read as the ANSI code page),
   // and one with a damaged entry and a count beyond its keys.
@@ -127,5 +136,41 @@ int main(int argc, char** argv) {
       "2=lock,30,40,18,18, Lock both axes \r\n3=sensx,110,5,268,20,\r\n"
       "14=otg, 110, 250, 268, 20,OTG speed\r\n10=poll,-5,99999999999,40,-20,Caf\xC3\xA9\r\n";
   Save(root / "fuzz_skin_ini", "page", skin.data(), skin.size());
+  // Picture names that leave the skin folder, and some that stay inside.
+  const std::string names =
+      std::string(1, '\0') +
+      "[SCREEN]\r\nMask=\\\\host\\share\\x.bmp\r\nNormal=..\\x.JPG\r\nOver=C:\\x.JPG\r\n"
+      "Down=pages\\.. \\com1.JPG\r\nDisable=pages\\speed_normal.jpg\r\n";
+  Save(root / "fuzz_skin_ini", "names", names.data(), names.size());
+
+  // Picture headers: a BMP info header, a core header, and a JPEG's
+  // segments up to its frame header.
+  const std::string bmp = std::string("BM\x36\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00", 14) +
+                          std::string("\x28\x00\x00\x00\x41\x03\x00\x00\xCA\xFD\xFF\xFF", 12) +
+                          std::string("\x01\x00\x18\x00", 4) + std::string(24, '\0');
+  Save(root / "fuzz_picture_header", "bmp", bmp.data(), bmp.size());
+  const std::string core = std::string("BM\x1A\x00\x00\x00\x00\x00\x00\x00\x1A\x00\x00\x00", 14) +
+                           std::string("\x0C\x00\x00\x00\x75\x00\x30\x00\x01\x00\x18\x00", 12);
+  Save(root / "fuzz_picture_header", "core", core.data(), core.size());
+  const std::string jpeg =
+      std::string("\xFF\xD8\xFF\xE0\x00\x06JFIF\xFF\xFF\xD0\xFF\xC4\x00\x03\x00", 18) +
+      std::string("\xFF\xC2\x00\x11\x08\x02\x36\x03\x41\x03\x01\x22\x00", 13) +
+      std::string("\x02\x11\x01\x03\x11\x01\xFF\xDA\x00\x02\xFF\xD9", 12);
+  Save(root / "fuzz_picture_header", "jpeg", jpeg.data(), jpeg.size());
+
+  // hidgate.ini (read as the ANSI code page): the virtual mouse, the real
+  // one, and a pipe name that leads to a share; a notice report.
+  const std::string virtualMouse =
+      "\x02[hidgate]\r\nBackend=virtual\r\n[virtual]\r\nPipe=VirtualMouse\r\n";
+  Save(root / "fuzz_hidgate_settings", "virtual", virtualMouse.data(), virtualMouse.size());
+  const std::string hidMouse =
+      "\x02[hidgate]\r\nBackend= HID \r\n[hid]\r\nVendorId=0x1A2B\r\nProductId=15437\r\n"
+      "UsagePage=0xff00\r\nNoticeReport=0x0C\r\n";
+  Save(root / "fuzz_hidgate_settings", "hid", hidMouse.data(), hidMouse.size());
+  const std::string share =
+      "\x02[hidgate]\r\nBackend=virtual\r\n[virtual]\r\nPipe=\\\\host\\pipe\\x\r\n";
+  Save(root / "fuzz_hidgate_settings", "share", share.data(), share.size());
+  const std::string notice("\x0C\x03\x00\x02\x00\x00\x00\x00", 8);
+  Save(root / "fuzz_hidgate_settings", "notice", notice.data(), notice.size());
   return 0;
 }

@@ -1,13 +1,16 @@
 // The skin files' values on arbitrary text: a page's ini is parsed as the
 // pages read it (the picture names of section "SCREEN", the numbered keys of
 // "BUTTONINFO"), and every value, as well as the raw text itself, goes
-// through ParseSkinItem. Items must keep their clamps and field sizes; the
+// through ParseSkinItem. Items must keep their clamps and field sizes; a
+// picture name that is accepted names a file inside the skin folder; the
 // face name of a font file is read from the same bytes.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "fuzz_check.h"
 #include "option/skin/font_name.h"
+#include "option/skin/skin_file_name.h"
 #include "option/skin/skin_files.h"
 #include "option/skin/skin_item.h"
 #include "settings/ini_document.h"
@@ -31,6 +34,32 @@ void CheckItem(const SkinItem& item) {
   FUZZ_CHECK(item.checked == 0);
   const std::u16string_view text = item.Text();
   FUZZ_CHECK(text.empty() || (!Blank(text.front()) && !Blank(text.back())));
+}
+
+// An accepted name has no root, drive, stream or device prefix, no control
+// character, and no part that leads up: Windows trims trailing dots and
+// spaces from a part, so a part of dots and spaces must hold one dot at most.
+void CheckFileName(std::u16string_view name) {
+  if (!IsSkinFileName(name)) {
+    return;
+  }
+  FUZZ_CHECK(!name.empty() && name.front() != u'\\' && name.front() != u'/');
+  for (const char16_t c : name) {
+    FUZZ_CHECK(c >= u' ' && c != u':');
+  }
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = name.find_first_of(u"\\/", start);
+    const std::u16string_view part =
+        name.substr(start, end == std::u16string_view::npos ? end : end - start);
+    if (part.find_first_not_of(u". ") == std::u16string_view::npos) {
+      FUZZ_CHECK(std::count(part.begin(), part.end(), u'.') <= 1);
+    }
+    if (end == std::u16string_view::npos) {
+      break;
+    }
+    start = end + 1;
+  }
 }
 
 void CheckValue(std::u16string_view value) {
@@ -59,7 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::u16string* name :
        {&files.mask, &files.normal, &files.over, &files.down, &files.disabled, &files.background}) {
     FUZZ_CHECK(name->size() <= kSkinValueMax);
+    CheckFileName(*name);
   }
+  CheckFileName(text);
   FUZZ_CHECK(files.background == files.normal);
   for (int key = 0; key <= 40; ++key) {
     const std::string digits = std::to_string(key);

@@ -12,7 +12,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 jobs=$(nproc 2>/dev/null || echo 2)
 tree=build/fuzz
-targets=(fuzz_reports fuzz_macro_conversion fuzz_profile_file fuzz_macro_library fuzz_skin_ini)
+targets=(fuzz_reports fuzz_macro_conversion fuzz_profile_file fuzz_macro_library fuzz_skin_ini
+  fuzz_picture_header fuzz_hidgate_settings)
 [ $# -gt 1 ] && targets=("${@:2}")
 
 # Every library the targets link is instrumented for coverage as well.
