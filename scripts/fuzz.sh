@@ -4,6 +4,10 @@
 #   scripts/fuzz.sh [seconds] [target...]       seconds per target (default 60),
 #                                              every target unless some are named
 #   scripts/fuzz.sh --runs N [target...]        each target until N executions
+#   FUZZ_UNIT_TIMEOUT=S scripts/fuzz.sh ...     an input counts as hanging after S
+#                                              seconds (10 for timed runs, 60 for
+#                                              --runs); raise it for a run that may be
+#                                              paused (SIGSTOP), as the limit is wall time
 #   scripts/fuzz.sh --keep [target...]          no run: the kept corpus of each
 #                                              target (fuzz/corpus/<target>) becomes
 #                                              a small set of inputs that reaches every
@@ -76,10 +80,10 @@ for target in "${targets[@]}"; do
   # One input may take 10 s; a long run at low priority on a busy machine
   # can stand still for longer than that without any fault of the target.
   if [ "$mode" = runs ]; then
-    limit=(-runs="$runs" -timeout=60)
+    limit=(-runs="$runs" -timeout="${FUZZ_UNIT_TIMEOUT:-60}")
     echo "== $target ($runs executions)"
   else
-    limit=(-max_total_time="$seconds" -timeout=10)
+    limit=(-max_total_time="$seconds" -timeout="${FUZZ_UNIT_TIMEOUT:-10}")
     echo "== $target (${seconds}s)"
   fi
   status=0
