@@ -37,31 +37,34 @@
   X(kTextStartPolling, 1004)  /* its polling rates */
 
 // Option, main window: buttons, captions and the painted lighting legend.
-#define MOUSE_TEXTS_MAIN(X)                                                    \
-  X(kTextMainProgram, 105)      /* button: program tied to the profile */      \
-  X(kTextMainImport, 106)       /* button: import a profile file */            \
-  X(kTextMainExport, 107)       /* button: export the profile */               \
-  X(kTextEdit, 108)             /* button: rename the profile; also the */     \
-                                /* capture button of the keystroke page */     \
-  X(kTextMainOk, 117)           /* button: apply, then close */                \
-  X(kTextMainApply, 118)        /* button: apply */                            \
-  X(kTextMainCancel, 119)       /* button: close without applying */           \
-  X(kTextApplyFailed, 120)      /* message: the apply did not reach Helper */  \
-  X(kTextLightingCaption, 400)  /* caption over the lighting mode buttons */   \
-  X(kTextLightingModeA, 401)    /* legend: lighting mode A */                  \
-  X(kTextLightingModeB, 402)    /* legend: lighting mode B */                  \
-  X(kTextLightingOff, 403)      /* legend: lighting off */                     \
-  X(kTextColourCaption, 404)    /* caption over the colour buttons */          \
-  X(kTextColourNone, 405)       /* legend: colour button 0, no fixed colour */ \
-  X(kTextColourRed, 406)        /* legend, drawn in red */                     \
-  X(kTextColourYellow, 407)     /* legend, drawn in yellow */                  \
-  X(kTextColourBlue, 408)       /* legend, drawn in blue */                    \
-  X(kTextColourMagenta, 409)    /* legend, drawn in magenta */                 \
-  X(kTextColourGreen, 410)      /* legend, drawn in green */                   \
-  X(kTextColourCyan, 411)       /* legend, drawn in cyan */                    \
-  X(kTextMainSettings, 420)     /* button: show the settings page */           \
-  X(kTextLanguageCaption, 1186) /* caption beside the language button */       \
-  X(kTextProfileCaption, 1187)  /* caption over the profile selector */
+#define MOUSE_TEXTS_MAIN(X)                                                       \
+  X(kTextMainProgram, 105)         /* button: program tied to the profile */      \
+  X(kTextMainImport, 106)          /* button: import a profile file */            \
+  X(kTextMainExport, 107)          /* button: export the profile */               \
+  X(kTextEdit, 108)                /* button: rename the profile; also the */     \
+                                   /* capture button of the keystroke page */     \
+  X(kTextMainOk, 117)              /* button: apply, then close */                \
+  X(kTextMainApply, 118)           /* button: apply */                            \
+  X(kTextMainCancel, 119)          /* button: close without applying */           \
+  X(kTextApplyFailed, 120)         /* message: the apply did not reach Helper */  \
+  X(kTextProfileFileFilter, 121)   /* file dialogs: the kind of profile files */  \
+  X(kTextProgramFileFilter, 122)   /* file dialog: the kind of program files */   \
+  X(kTextLightingCaption, 400)     /* caption over the lighting mode buttons */   \
+  X(kTextLightingModeA, 401)       /* legend: lighting mode A */                  \
+  X(kTextLightingModeB, 402)       /* legend: lighting mode B */                  \
+  X(kTextLightingOff, 403)         /* legend: lighting off */                     \
+  X(kTextColourCaption, 404)       /* caption over the colour buttons */          \
+  X(kTextColourNone, 405)          /* legend: colour button 0, no fixed colour */ \
+  X(kTextColourRed, 406)           /* legend, drawn in red */                     \
+  X(kTextColourYellow, 407)        /* legend, drawn in yellow */                  \
+  X(kTextColourBlue, 408)          /* legend, drawn in blue */                    \
+  X(kTextColourMagenta, 409)       /* legend, drawn in magenta */                 \
+  X(kTextColourGreen, 410)         /* legend, drawn in green */                   \
+  X(kTextColourCyan, 411)          /* legend, drawn in cyan */                    \
+  X(kTextMainSettings, 420)        /* button: show the settings page */           \
+  X(kTextLanguageCaption, 1186)    /* caption beside the language button */       \
+  X(kTextProfileCaption, 1187)     /* caption over the profile selector */        \
+  X(kTextDefaultProfileName, 1188) /* shown for a profile never renamed */
 
 // Option, left column: the tab bars (tabs 0..3 before a button is picked,
 // 0..7 after).
@@ -174,15 +177,17 @@
   X(kTextModifierWin, 606)
 
 // Option, macro manager: page texts and buttons.
-#define MOUSE_TEXTS_MACROS(X)                                             \
-  X(kTextMacroListHeading, 202)   /* over the macro list */               \
-  X(kTextMacroEventsHeading, 203) /* over the event list */               \
-  X(kTextMacroRecord, 204)        /* record button, idle */               \
-  X(kTextMacroStop, 205)          /* record button while recording */     \
-  X(kTextMacroRecordDelays, 206)  /* label of the record-delays toggle */ \
-  X(kTextMacroRepeat, 207)        /* label of the repeat toggle */        \
-  X(kTextMacroNew, 208)           /* button: new macro */                 \
-  X(kTextMacroDelete, 209)        /* buttons: delete macro, delete event */
+#define MOUSE_TEXTS_MACROS(X)                                                   \
+  X(kTextMacroListHeading, 202)   /* over the macro list */                     \
+  X(kTextMacroEventsHeading, 203) /* over the event list */                     \
+  X(kTextMacroRecord, 204)        /* record button, idle */                     \
+  X(kTextMacroStop, 205)          /* record button while recording */           \
+  X(kTextMacroRecordDelays, 206)  /* label of the record-delays toggle */       \
+  X(kTextMacroRepeat, 207)        /* label of the repeat toggle */              \
+  X(kTextMacroNew, 208)           /* button: new macro */                       \
+  X(kTextMacroDelete, 209)        /* buttons: delete macro, delete event */     \
+  X(kTextEventButtonDown, 210)    /* event line: after a mouse button's name */ \
+  X(kTextEventButtonUp, 211)      /* event line: after a mouse button's name */
 
 // Option, macro manager: the popup menu of the event list.
 #define MOUSE_TEXTS_MACRO_MENU(X)                                  \
@@ -252,6 +257,108 @@
   X(kTextResetToDefault, 903)  /* restore dialog: heading; also the reset */ \
                                /* button of the keystroke page */
 
+// Option: the tooltips of the skin's controls. A skin names them as "#N"
+// in the text field of a control's "BUTTONINFO" value (option/skin/
+// tip_text.h), so they follow the language.
+#define MOUSE_TEXTS_TIPS(X)                                                 \
+  X(kTextTipSettings, 1900)             /* main window: settings button */  \
+  X(kTextTipMinimise, 1901)             /* main window: minimise */         \
+  X(kTextTipCloseWithoutApplying, 1902) /* main window: close, Cancel */    \
+  X(kTextTipPreviousProfile, 1903)                                          \
+  X(kTextTipNextProfile, 1904)                                              \
+  X(kTextTipProgram, 1905) /* the program tied to the profile */            \
+  X(kTextTipRename, 1906)                                                   \
+  X(kTextTipImport, 1907)                                                   \
+  X(kTextTipExport, 1908)                                                   \
+  X(kTextTipOk, 1909)                                                       \
+  X(kTextTipApply, 1910)                                                    \
+  X(kTextTipTabHome, 1911) /* tabs 0..7 */                                  \
+  X(kTextTipTabPerformance, 1912)                                           \
+  X(kTextTipTabSystem, 1913)                                                \
+  X(kTextTipTabButtons, 1914)                                               \
+  X(kTextTipTabMouseFunctions, 1915)                                        \
+  X(kTextTipTabKeystroke, 1916)                                             \
+  X(kTextTipTabMacros, 1917)                                                \
+  X(kTextTipTabMoreFunctions, 1918)                                         \
+  X(kTextTipLinkXY, 1919)       /* speed page: the X/Y lock */              \
+  X(kTextTipPollingRate0, 1920) /* speed page: polling-rate buttons 0..3 */ \
+  X(kTextTipPollingRate1, 1921)                                             \
+  X(kTextTipPollingRate2, 1922)                                             \
+  X(kTextTipPollingRate3, 1923)                                             \
+  X(kTextTipAcceleration, 1924) /* system page: the two toggles */          \
+  X(kTextTipScrollOneScreen, 1925)                                          \
+  X(kTextTipCapture, 1926) /* keystroke page: capture, reset */             \
+  X(kTextTipResetSlot, 1927)                                                \
+  X(kTextTipNewMacro, 1928) /* macro manager */                             \
+  X(kTextTipDeleteMacro, 1929)                                              \
+  X(kTextTipRecordDelays, 1930)                                             \
+  X(kTextTipRepeat, 1931)                                                   \
+  X(kTextTipRecord, 1932)                                                   \
+  X(kTextTipDeleteEvent, 1933)                                              \
+  X(kTextTipPlayCount, 1934)                                                \
+  X(kTextTipWebPage, 1935) /* settings page */                              \
+  X(kTextTipRestore, 1936)                                                  \
+  X(kTextTipClose, 1937)  /* the dialogs' close button */                   \
+  X(kTextTipBrowse, 1938) /* program chooser: browse */
+
+// Option: the names of the keys whose name differs between languages, as
+// the shortcut page and the macro events show them. Text 2000 + the key's
+// HID usage; letters, digits and punctuation are named by the keyboard
+// layout, F1..F12 alike in every language (option/buttons/key_tables.h).
+#define MOUSE_TEXTS_KEY_NAMES(X)    \
+  X(kTextKeyNameEnter, 2040)        \
+  X(kTextKeyNameEscape, 2041)       \
+  X(kTextKeyNameBackspace, 2042)    \
+  X(kTextKeyNameTab, 2043)          \
+  X(kTextKeyNameSpace, 2044)        \
+  X(kTextKeyNameCapsLock, 2057)     \
+  X(kTextKeyNamePrintScreen, 2070)  \
+  X(kTextKeyNameScrollLock, 2071)   \
+  X(kTextKeyNameBreak, 2072)        \
+  X(kTextKeyNameInsert, 2073)       \
+  X(kTextKeyNameHome, 2074)         \
+  X(kTextKeyNamePageUp, 2075)       \
+  X(kTextKeyNameDelete, 2076)       \
+  X(kTextKeyNameEnd, 2077)          \
+  X(kTextKeyNamePageDown, 2078)     \
+  X(kTextKeyNameRightArrow, 2079)   \
+  X(kTextKeyNameLeftArrow, 2080)    \
+  X(kTextKeyNameDownArrow, 2081)    \
+  X(kTextKeyNameUpArrow, 2082)      \
+  X(kTextKeyNameNumLock, 2083)      \
+  X(kTextKeyNamePadDivide, 2084)    \
+  X(kTextKeyNamePadMultiply, 2085)  \
+  X(kTextKeyNamePadMinus, 2086)     \
+  X(kTextKeyNamePadPlus, 2087)      \
+  X(kTextKeyNamePadEnter, 2088)     \
+  X(kTextKeyNamePad1, 2089)         \
+  X(kTextKeyNamePad2, 2090)         \
+  X(kTextKeyNamePad3, 2091)         \
+  X(kTextKeyNamePad4, 2092)         \
+  X(kTextKeyNamePad5, 2093)         \
+  X(kTextKeyNamePad6, 2094)         \
+  X(kTextKeyNamePad7, 2095)         \
+  X(kTextKeyNamePad8, 2096)         \
+  X(kTextKeyNamePad9, 2097)         \
+  X(kTextKeyNamePad0, 2098)         \
+  X(kTextKeyNamePadDecimal, 2099)   \
+  X(kTextKeyNameEurope2, 2100)      \
+  X(kTextKeyNameApplication, 2101)  \
+  X(kTextKeyNameSleep, 2130)        \
+  X(kTextKeyNameLeftControl, 2224)  \
+  X(kTextKeyNameLeftShift, 2225)    \
+  X(kTextKeyNameLeftAlt, 2226)      \
+  X(kTextKeyNameLeftWindows, 2227)  \
+  X(kTextKeyNameRightControl, 2228) \
+  X(kTextKeyNameRightShift, 2229)   \
+  X(kTextKeyNameRightAlt, 2230)     \
+  X(kTextKeyNameRightWindows, 2231) \
+  X(kTextKeyNameMouseLeft, 2241)    \
+  X(kTextKeyNameMouseRight, 2242)   \
+  X(kTextKeyNameMouseMiddle, 2243)  \
+  X(kTextKeyNameMouse4, 2244)       \
+  X(kTextKeyNameMouse5, 2245)
+
 #define MOUSE_TEXTS(X)           \
   MOUSE_TEXTS_TRAY(X)            \
   MOUSE_TEXTS_DISPLAY(X)         \
@@ -267,7 +374,9 @@
   MOUSE_TEXTS_PERFORMANCE(X)     \
   MOUSE_TEXTS_SYSTEM(X)          \
   MOUSE_TEXTS_SETTINGS(X)        \
-  MOUSE_TEXTS_DIALOGS(X)
+  MOUSE_TEXTS_DIALOGS(X)         \
+  MOUSE_TEXTS_TIPS(X)            \
+  MOUSE_TEXTS_KEY_NAMES(X)
 
 namespace mouse {
 
@@ -308,5 +417,20 @@ inline constexpr TextId kTextMenuMouseButtons[5] = {kTextMenuLeftButton, kTextMe
                                                     kTextMenuButton5};
 inline constexpr TextId kTextMenuMouseActions[3] = {kTextMenuPress, kTextMenuRelease,
                                                     kTextMenuClick};
+
+// The key names: text kKeyNameTextBase + usage.
+inline constexpr unsigned kKeyNameTextBase = 2000;
+#define MOUSE_TEXT_ELEMENT(name, number) name,
+inline constexpr TextId kTextKeyNames[] = {MOUSE_TEXTS_KEY_NAMES(MOUSE_TEXT_ELEMENT)};
+#undef MOUSE_TEXT_ELEMENT
+
+// The text that names the key of HID usage `usage`; 0 for a key without one
+// (named by the layout, or alike in every language).
+constexpr unsigned KeyNameText(unsigned usage) {
+  for (const TextId id : kTextKeyNames) {
+    if (id == kKeyNameTextBase + usage) return id;
+  }
+  return 0;
+}
 
 }  // namespace mouse
