@@ -14,7 +14,7 @@ void InitBlock(SettingsBlock& block) {
 }
 
 void ResetProfileDefaults(ProfileRecord& p, int index) {
-  SetFixedText(p.ProFileName, u"Profile");
+  SetFixedText(p.ProFileName, kFactoryProfileName);
   SetFixedText(p.GameFile, u"");
   p.DbleClickSpeed = 500;
   p.ScrollWheelSpeed = 3;

@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace mouse {
 
@@ -162,6 +163,9 @@ inline constexpr std::uint8_t kProfileIndicatorCodes[kProfileCount] = {1, 3, 2, 
 
 // CurrentProfile = -1, every other byte 0.
 void InitBlock(SettingsBlock& block);
+
+// The name of a profile that was never renamed, as the files keep it.
+inline constexpr std::u16string_view kFactoryProfileName = u"Profile";
 
 // Fills one profile with its defaults; index 0..4 selects the default
 // ProfileSwitchIndictor. Fields without a default keep their value.

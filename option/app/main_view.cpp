@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "option/app/profile_text.h"
 #include "settings/fixed_text.h"
 #include "settings/ini_values.h"
 
@@ -52,7 +53,7 @@ int ColourButtonOf(const ProfileRecord& profile) {
   return button < kColourButtonCount ? button : kNoColourButton;
 }
 
-MainView ViewOfBlock(const SettingsBlock& block) {
+MainView ViewOfBlock(const SettingsBlock& block, std::u16string_view defaultProfileName) {
   MainView view;
   const int current = block.CurrentProfile;
   if (!IsProfileIndex(current)) {
@@ -61,7 +62,8 @@ MainView ViewOfBlock(const SettingsBlock& block) {
   const ProfileRecord& profile = block.Profiles[current];
   view.previousEnabled = current > 0;
   view.nextEnabled = current < kProfileCount - 1;
-  view.profileCaption = ProfileCaption(FixedText(profile.ProFileName), current);
+  view.profileCaption =
+      ProfileCaption(ShownProfileName(FixedText(profile.ProFileName), defaultProfileName), current);
   view.lighting = LightingOf(profile);
   view.colourButton = ColourButtonOf(profile);
   return view;

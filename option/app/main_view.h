@@ -25,9 +25,11 @@ struct MainView {
   int colourButton = kNoColourButton;  // 0..6, or none
 };
 
-// The view of the current profile. A block whose current profile is out of
-// range shows no profile: both arrows disabled, no caption, no colour.
-MainView ViewOfBlock(const SettingsBlock& block);
+// The view of the current profile; a profile never renamed shows
+// `defaultProfileName` (profile_text.h). A block whose current profile is
+// out of range shows no profile: both arrows disabled, no caption, no
+// colour.
+MainView ViewOfBlock(const SettingsBlock& block, std::u16string_view defaultProfileName);
 
 // "%s %d/5" with the name and `index` + 1.
 std::u16string ProfileCaption(std::u16string_view name, int index);

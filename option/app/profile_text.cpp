@@ -5,9 +5,17 @@
 
 namespace mouse::app {
 
-bool RenameProfile(ProfileRecord& profile, std::u16string_view typed) {
+std::u16string ShownProfileName(std::u16string_view stored, std::u16string_view defaultName) {
+  if (stored == kFactoryProfileName && !defaultName.empty()) {
+    return std::u16string(defaultName);
+  }
+  return std::u16string(stored);
+}
+
+bool RenameProfile(ProfileRecord& profile, std::u16string_view typed,
+                   std::u16string_view defaultName) {
   const std::u16string_view name = TrimWhiteSpace(typed);
-  if (name.empty()) {
+  if (name.empty() || name == ShownProfileName(FixedText(profile.ProFileName), defaultName)) {
     return false;
   }
   SetFixedText(profile.ProFileName, name);

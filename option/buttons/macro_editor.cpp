@@ -32,8 +32,9 @@ void EditorUpdate::Merge(const EditorUpdate& later) {
   }
 }
 
-MacroEditor::MacroEditor(MacroLibrary& library, const KeyboardLayout& layout, const Clock& clock)
-    : library_(library), layout_(layout), clock_(clock) {}
+MacroEditor::MacroEditor(MacroLibrary& library, const KeyboardLayout& layout,
+                         const TextSource& texts, const Clock& clock)
+    : library_(library), layout_(layout), texts_(texts), clock_(clock) {}
 
 EditorUpdate MacroEditor::ShowRecord(const MacroKeyInfo& record) {
   int line = -1;

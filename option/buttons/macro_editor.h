@@ -20,6 +20,7 @@
 #include "device/clock.h"
 #include "option/page_contract/keyboard_layout.h"
 #include "option/page_contract/macro_library.h"
+#include "settings/button_codes.h"
 #include "settings/settings_block.h"
 
 namespace mouse {
@@ -75,9 +76,10 @@ struct EditorUpdate {
 
 class MacroEditor {
  public:
-  // The library, the layout (for key names) and the clock (for recorded
-  // delays) must outlive the editor.
-  MacroEditor(MacroLibrary& library, const KeyboardLayout& layout, const Clock& clock);
+  // The library, the layout and the texts (for key names) and the clock
+  // (for recorded delays) must outlive the editor.
+  MacroEditor(MacroLibrary& library, const KeyboardLayout& layout, const TextSource& texts,
+              const Clock& clock);
 
   // --- page inputs ---------------------------------------------------------
   // The main window shows a slot's record: the macro list is refilled and
@@ -167,6 +169,7 @@ class MacroEditor {
 
   MacroLibrary& library_;
   const KeyboardLayout& layout_;
+  const TextSource& texts_;
   const Clock& clock_;
 
   int selectedIndex_ = -1;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "option/buttons/key_tables.h"
+#include "option/buttons/key_names.h"
 #include "option/buttons/macro_editor.h"
 #include "option/buttons/number_text.h"
 #include "settings/ini_values.h"
@@ -143,10 +143,10 @@ EditorUpdate MacroEditor::RefreshEvents() {
     const bool released = event.Action == kActionRelease;
     if (IsMouseKey(event.Key)) {
       lines_.push_back(
-          MakeLine(UsageName(layout_, event.Key) + (released ? u" Up" : u" Down"), kLineMouse, i));
+          MakeLine(ShownMouseEvent(layout_, texts_, event.Key, released), kLineMouse, i));
     } else {
-      lines_.push_back(
-          MakeLine(UsageName(layout_, event.Key), released ? kLineRelease : kLinePress, i));
+      lines_.push_back(MakeLine(ShownUsageName(layout_, texts_, event.Key),
+                                released ? kLineRelease : kLinePress, i));
     }
     if (event.Delay != 0) {
       lines_.push_back(MakeLine(FormatInt(event.Delay) + u" ms", kLineDelay, i));

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "option/app/file_filter.h"
+#include "settings/win32/wide.h"
+#include "support/lang/text_ids.h"
+
 namespace mouse::app {
 
 namespace {
@@ -12,10 +16,14 @@ namespace {
 // Room for any path the dialogs hand out.
 constexpr DWORD kNameCapacity = 32768;
 
-constexpr wchar_t kProfileFilter[] = L"Gaming Mouse Profile(*.gmp)\0*.GMP\0";
+constexpr char16_t kProfilePattern[] = u"*.GMP";
 constexpr wchar_t kProfileExtension[] = L"gmp";
-constexpr wchar_t kProgramFilter[] = L"Exe file(*.exe)\0*.exe\0";
+constexpr char16_t kProgramPattern[] = u"*.exe";
 constexpr wchar_t kProgramExtension[] = L"exe";
+
+std::wstring Filter(const TextSource& texts, int description, std::u16string_view pattern) {
+  return std::wstring(win32::Wide(FileFilter(texts.Text(description), pattern)));
+}
 
 std::optional<std::filesystem::path> Run(bool save, HWND owner, const wchar_t* filter,
                                          const wchar_t* extension, const wchar_t* initialName,
@@ -44,18 +52,21 @@ std::optional<std::filesystem::path> Run(bool save, HWND owner, const wchar_t* f
 
 std::optional<std::filesystem::path> SystemFileDialogs::ChooseExportFile(
     HWND owner, const std::filesystem::path& folder) {
-  return Run(true, owner, kProfileFilter, kProfileExtension, L"", folder,
+  const std::wstring filter = Filter(texts_, kTextProfileFileFilter, kProfilePattern);
+  return Run(true, owner, filter.c_str(), kProfileExtension, L"", folder,
              OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST);
 }
 
 std::optional<std::filesystem::path> SystemFileDialogs::ChooseImportFile(
     HWND owner, const std::filesystem::path& folder) {
-  return Run(false, owner, kProfileFilter, kProfileExtension, L"", folder,
+  const std::wstring filter = Filter(texts_, kTextProfileFileFilter, kProfilePattern);
+  return Run(false, owner, filter.c_str(), kProfileExtension, L"", folder,
              OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST);
 }
 
 std::optional<std::filesystem::path> SystemFileDialogs::ChooseProgramFile(HWND owner) {
-  return Run(false, owner, kProgramFilter, kProgramExtension, L"*.exe", {},
+  const std::wstring filter = Filter(texts_, kTextProgramFileFilter, kProgramPattern);
+  return Run(false, owner, filter.c_str(), kProgramExtension, L"*.exe", {},
              OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST);
 }
 

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "settings/button_codes.h"
+
 namespace mouse::app {
 
 class FileDialogs {
@@ -24,14 +26,19 @@ class FileDialogs {
   virtual std::optional<std::filesystem::path> ChooseProgramFile(HWND owner) = 0;
 };
 
-// The system's dialogs (GetSaveFileNameW, GetOpenFileNameW).
+// The system's dialogs (GetSaveFileNameW, GetOpenFileNameW), which name
+// the kinds of file in the language of `texts` (kept, not owned).
 class SystemFileDialogs final : public FileDialogs {
  public:
+  explicit SystemFileDialogs(const TextSource& texts) : texts_(texts) {}
   std::optional<std::filesystem::path> ChooseExportFile(
       HWND owner, const std::filesystem::path& folder) override;
   std::optional<std::filesystem::path> ChooseImportFile(
       HWND owner, const std::filesystem::path& folder) override;
   std::optional<std::filesystem::path> ChooseProgramFile(HWND owner) override;
+
+ private:
+  const TextSource& texts_;
 };
 
 }  // namespace mouse::app

@@ -1,6 +1,5 @@
 #include "option/app/win32/language_module.h"
 
-#include "settings/win32/wide.h"
 #include "support/lang/win32/language_module.h"
 
 namespace mouse::app {
@@ -13,9 +12,12 @@ std::filesystem::path ChosenLanguageModule(const std::filesystem::path& programF
   return LanguageModuleFile(programFolder, win32::ChosenLanguage(programFolder));
 }
 
-std::wstring LanguageCaption(const std::filesystem::path& module) {
+void LanguageTexts::Load(const std::filesystem::path& module) {
   const Language* language = LanguageOfModuleFile(module);
-  return std::wstring(win32::Wide((language ? *language : EnglishLanguage()).shortName));
+  shown_ = language != nullptr ? language : &EnglishLanguage();
+  module_ = LoadLanguageModule(module);
 }
+
+std::u16string LanguageTexts::Text(int id) const { return win32::ModuleText(module_.get(), id); }
 
 }  // namespace mouse::app

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "framework/handles.h"
+#include "settings/button_codes.h"
+#include "support/lang/languages.h"
 
 namespace mouse::app {
 
@@ -18,8 +20,21 @@ framework::ModuleHandle LoadLanguageModule(const std::filesystem::path& path);
 // Windows display language, else English.
 std::filesystem::path ChosenLanguageModule(const std::filesystem::path& programFolder);
 
-// The language button's caption for a module: its language's short name
-// ("DE"), English's for a file that is none of ours.
-std::wstring LanguageCaption(const std::filesystem::path& module);
+// The texts every window of Option reads: those of one language module,
+// which Load replaces while the windows keep this object.
+class LanguageTexts final : public TextSource {
+ public:
+  // Loads `module` in place of the module loaded before (texts empty when
+  // it is missing or no module).
+  void Load(const std::filesystem::path& module);
+  // The language of the loaded module (English for a file that is none of
+  // ours, and before any Load).
+  const Language& Shown() const { return *shown_; }
+  std::u16string Text(int id) const override;
+
+ private:
+  framework::ModuleHandle module_;
+  const Language* shown_ = &EnglishLanguage();
+};
 
 }  // namespace mouse::app

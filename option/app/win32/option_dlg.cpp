@@ -9,7 +9,6 @@
 #include "option/page_contract/win32/page_templates.h"
 #include "resources/option_resource_ids.h"
 #include "settings/coordination.h"
-#include "settings/win32/module_text_source.h"
 #include "settings/win32/registry_pointer_store.h"
 #include "settings/win32/wide.h"
 
@@ -20,12 +19,11 @@ COptionDlg::COptionDlg(OptionEnvironment environment)
                skin::SkinSet::Fixed(u"main", u"main_mask.bmp", u"skin_main.ini"),
                skin::PageDrag::Self),
       environment_(std::move(environment)),
-      texts_(std::make_unique<win32::ModuleTextSource>(nullptr)),
       keyboard_(std::make_unique<win32::WindowsKeyboardLayout>()),
       title_(win32::WidePtr(kOptionWindowTitle)) {
   SetSkinFolder(environment_.skinFolder);
   if (environment_.fileDialogs == nullptr) {
-    ownFileDialogs_ = std::make_unique<SystemFileDialogs>();
+    ownFileDialogs_ = std::make_unique<SystemFileDialogs>(texts_);
     environment_.fileDialogs = ownFileDialogs_.get();
   }
   if (environment_.pointers == nullptr) {
@@ -66,8 +64,7 @@ bool COptionDlg::OnCreate(const CREATESTRUCTW&) {
   libraryStore_ = std::make_unique<MacroLibraryStore>(environment_.macroLibraryFile);
   libraryStore_->LoadMacroLibrary(library_);
   SyncLibraryFromProfiles(library_, Working());
-  language_ = LoadLanguageModule(environment_.languageModule);
-  texts_ = std::make_unique<win32::ModuleTextSource>(language_.get());
+  texts_.Load(environment_.languageModule);
   scrollBar_.reset(static_cast<HBITMAP>(LoadImageW(framework::ProgramInstance(),
                                                    MAKEINTRESOURCEW(MOUSE_RES_SCROLL_BAR),
                                                    IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
@@ -186,7 +183,7 @@ bool COptionDlg::OnInitDialog() {
   }
   Button<kKeySettings>().SetCheck(0);
   ShowContentPage(ContentPage::kStart);
-  SetCaption(Button<kKeyLanguage>(), LanguageCaption(environment_.languageModule));
+  SetCaption(Button<kKeyLanguage>(), std::wstring(win32::Wide(texts_.Shown().shortName)));
   Refresh();
   // The hidden pages are built once the window has shown itself: the user
   // sees it complete without waiting for pages nobody looks at yet.

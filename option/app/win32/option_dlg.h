@@ -23,6 +23,7 @@
 #include "option/app/apply_wait.h"
 #include "option/app/main_controls.h"
 #include "option/app/win32/file_dialogs.h"
+#include "option/app/win32/language_module.h"
 #include "option/app/win32/option_environment.h"
 #include "option/app/win32/page_factory.h"
 #include "option/buttons/macro_library_file.h"
@@ -33,6 +34,7 @@
 #include "option/page_contract/win32/page_host.h"
 #include "option/skin/win32/bitmap_btn.h"
 #include "option/skin/win32/skin_page.h"
+#include "option/skin/win32/skin_tooltips.h"
 #include "settings/configuration.h"
 #include "settings/option_blocks.h"
 #include "settings/win32/shared_block.h"
@@ -67,7 +69,7 @@ class COptionDlg final : public skin::SkinPage,
 
   // --- PageHost ---
   SettingsBlock& Working() override { return blocks_->working(); }
-  const TextSource& Texts() const override { return *texts_; }
+  const TextSource& Texts() const override { return texts_; }
   const std::filesystem::path& SkinFolder() const override { return environment_.skinFolder; }
   int SelectedSlot() const override { return selectedSlot_; }
   MacroLibrary& Library() override { return library_; }
@@ -189,8 +191,7 @@ class COptionDlg final : public skin::SkinPage,
   std::unique_ptr<OptionBlocks> blocks_;
   MacroLibrary library_;
   std::unique_ptr<MacroLibraryStore> libraryStore_;
-  framework::ModuleHandle language_;
-  std::unique_ptr<TextSource> texts_;
+  LanguageTexts texts_;
   std::unique_ptr<KeyboardLayout> keyboard_;
   SteadyClock steadyClock_;
   const Clock* clock_ = &steadyClock_;
@@ -208,6 +209,7 @@ class COptionDlg final : public skin::SkinPage,
 
   // The window's controls, one for each row of kMainControls.
   std::array<skin::CBitmapBtn, kMainControlCount> controls_;
+  skin::SkinTooltips tips_;
 
   ApplyWait wait_;
   bool holdingMouse_ = false;  // the wait's capture, cursor and timer

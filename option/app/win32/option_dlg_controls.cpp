@@ -5,6 +5,7 @@
 
 #include "framework/dc.h"
 #include "option/app/main_view.h"
+#include "option/app/profile_text.h"
 #include "option/app/win32/dimmed_picture.h"
 #include "option/app/win32/option_dlg.h"
 #include "option/skin/skin_colours.h"
@@ -64,8 +65,8 @@ void COptionDlg::CreateControls(skin::SkinBuild& build) {
     if (control.action == MainAction::kNone) {
       // Captions and pictures: shown as they are, never pressed.
       EnableWindow(button.hwnd(), FALSE);
-    } else if (!item.Text().empty()) {
-      button.SetTooltipText(std::wstring(win32::Wide(item.Text())).c_str(), true);
+    } else {
+      tips_.Add(button, item, texts_);
     }
   }
 
@@ -96,7 +97,8 @@ void COptionDlg::PaintOver(HDC dc) {
 }
 
 void COptionDlg::ShowProfileControls() {
-  const MainView view = ViewOfBlock(Working());
+  const std::u16string defaultName = texts_.Text(kTextDefaultProfileName);
+  const MainView view = ViewOfBlock(Working(), defaultName);
   skin::CBitmapBtn& previous = Button<kKeyPrevious>();
   skin::CBitmapBtn& next = Button<kKeyNext>();
   skin::CBitmapBtn& profile = Button<kKeyProfile>();
@@ -118,9 +120,9 @@ void COptionDlg::ShowProfileControls() {
       return static_cast<int>(size.cx);
     };
     const int current = Working().CurrentProfile;
-    profile.Text = std::wstring(
-        win32::Wide(FitProfileCaption(FixedText(Working().Profiles[current].ProFileName), current,
-                                      client.right - kCaptionMargins, measure)));
+    profile.Text = std::wstring(win32::Wide(FitProfileCaption(
+        ShownProfileName(FixedText(Working().Profiles[current].ProFileName), defaultName), current,
+        client.right - kCaptionMargins, measure)));
   }
   for (std::size_t row = 0; row < kMainControlCount; ++row) {
     const MainControl& control = kMainControls[row];

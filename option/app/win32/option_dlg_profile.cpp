@@ -11,6 +11,7 @@
 #include "option/buttons/macro_sync.h"
 #include "settings/fixed_text.h"
 #include "settings/win32/wide.h"
+#include "support/lang/text_ids.h"
 
 namespace mouse::app {
 
@@ -30,7 +31,8 @@ void COptionDlg::OnRename() {
     return;
   }
   CDlgRename dialog(*this);
-  dialog.NameText = FixedText(Working().Profiles[p].ProFileName);
+  const std::u16string defaultName = texts_.Text(kTextDefaultProfileName);
+  dialog.NameText = ShownProfileName(FixedText(Working().Profiles[p].ProFileName), defaultName);
   dialog.MaxLength = kMaxProfileNameCharacters;
   INT_PTR result = IDCANCEL;
   if (!rules_.Run(ModalRules::Concern::kProfile, [&] { result = dialog.DoModal(hwnd()); }) ||
@@ -38,7 +40,7 @@ void COptionDlg::OnRename() {
     return;
   }
   if (ProfileRecord* profile = ProfileAfterDialog(p); profile != nullptr) {
-    RenameProfile(*profile, dialog.NameText);
+    RenameProfile(*profile, dialog.NameText, defaultName);
     ShowProfileControls();
   }
 }

@@ -1,6 +1,6 @@
 #include "option/buttons/pages/dlg_key_command.h"
 
-#include "option/buttons/key_tables.h"
+#include "option/buttons/key_names.h"
 #include "option/buttons/pages/foreign_foreground.h"
 #include "option/page_contract/page_skins.h"
 #include "option/page_contract/win32/key_hook.h"
@@ -30,12 +30,6 @@ constexpr Label kToggleLabels[kModifierToggleCount] = {
 constexpr int kLabelTop = 38;
 constexpr RECT kToggleCard{8, 10, 297, 59};
 
-void SetTooltip(skin::CBitmapBtn& button, const skin::SkinItem& item) {
-  if (!item.Text().empty()) {
-    button.SetTooltipText(std::wstring(win32::Wide(item.Text())).c_str(), true);
-  }
-}
-
 }  // namespace
 
 CDlgKeyCommand::CDlgKeyCommand(app::PageHost& host)
@@ -48,7 +42,7 @@ void CDlgKeyCommand::ReleaseHook() { hook_.Release(); }
 void CDlgKeyCommand::CreateControls(app::SkinBuild& build) {
   for (int i = 0; i < kModifierToggleCount; ++i) {
     skin::CBitmapBtn& toggle = ModifierButton(i);
-    SetTooltip(toggle, build.AddButton(toggle, i + 1));
+    ShowTip(toggle, build.AddButton(toggle, i + 1));
     toggle.ToggleMode = 1;
   }
   build.AddButton(keyName_, kKeyNameKey);
@@ -56,10 +50,10 @@ void CDlgKeyCommand::CreateControls(app::SkinBuild& build) {
   EnableWindow(keyName_.hwnd(), FALSE);
   keyName_.DisabledTextColor = skin::kCaptionWhite;
 
-  SetTooltip(captureButton_, build.AddButton(captureButton_, kCaptureKey));
+  ShowTip(captureButton_, build.AddButton(captureButton_, kCaptureKey));
   captureButton_.ToggleMode = 1;
   captureButton_.Text = TextOf(kTextEdit);
-  SetTooltip(restoreButton_, build.AddButton(restoreButton_, kRestoreKey));
+  ShowTip(restoreButton_, build.AddButton(restoreButton_, kRestoreKey));
   restoreButton_.Text = TextOf(kTextResetToDefault);
   ShowModifiers();
 }
@@ -171,7 +165,8 @@ void CDlgKeyCommand::ShowRecord(int slot, const MacroKeyInfo& record) {
 }
 
 void CDlgKeyCommand::ShowKeyName() {
-  keyName_.Text = std::wstring(win32::Wide(UsageName(Host().Keyboard(), capture_.CapturedKey)));
+  keyName_.Text = std::wstring(
+      win32::Wide(ShownUsageName(Host().Keyboard(), Host().Texts(), capture_.CapturedKey)));
   if (keyName_.hwnd() != nullptr) {
     InvalidateRect(keyName_.hwnd(), nullptr, FALSE);
   }

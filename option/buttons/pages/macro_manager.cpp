@@ -65,17 +65,11 @@ bool IsEditWindow(HWND window) {
   return lstrcmpiW(className, L"Edit") == 0;
 }
 
-void SetTooltip(skin::CBitmapBtn& button, const skin::SkinItem& item) {
-  if (!item.Text().empty()) {
-    button.SetTooltipText(std::wstring(win32::Wide(item.Text())).c_str(), true);
-  }
-}
-
 }  // namespace
 
 CMacroManager::CMacroManager(app::PageHost& host)
     : OptionPage(host, app::page_skins::MacroManager()),
-      editor_(host.Library(), host.Keyboard(), host.Time()) {}
+      editor_(host.Library(), host.Keyboard(), host.Texts(), host.Time()) {}
 
 CMacroManager::~CMacroManager() { ReleaseHook(); }
 
@@ -83,20 +77,20 @@ void CMacroManager::ReleaseHook() { hook_.Release(); }
 
 void CMacroManager::CreateControls(app::SkinBuild& build) {
   SetWindowTextW(hwnd(), kWindowText);
-  SetTooltip(newButton_, build.AddButton(newButton_, kNewKey));
+  ShowTip(newButton_, build.AddButton(newButton_, kNewKey));
   newButton_.Text = TextOf(kTextMacroNew);
-  SetTooltip(deleteButton_, build.AddButton(deleteButton_, kDeleteKey));
+  ShowTip(deleteButton_, build.AddButton(deleteButton_, kDeleteKey));
   deleteButton_.Text = TextOf(kTextMacroDelete);
   // Switched off while recording: their captions say so too.
   newButton_.DisabledTextColor = kDisabledText;
   deleteButton_.DisabledTextColor = kDisabledText;
-  SetTooltip(delaysToggle_, build.AddButton(delaysToggle_, kDelaysKey));
+  ShowTip(delaysToggle_, build.AddButton(delaysToggle_, kDelaysKey));
   delaysToggle_.ToggleMode = 1;
-  SetTooltip(repeatToggle_, build.AddButton(repeatToggle_, kRepeatKey));
+  ShowTip(repeatToggle_, build.AddButton(repeatToggle_, kRepeatKey));
   repeatToggle_.ToggleMode = 1;
   for (skin::CBitmapBtn* button : {&recordButton_, &deleteEventButton_}) {
-    SetTooltip(*button,
-               build.AddButton(*button, button == &recordButton_ ? kRecordKey : kDeleteEventKey));
+    ShowTip(*button,
+            build.AddButton(*button, button == &recordButton_ ? kRecordKey : kDeleteEventKey));
     button->FontHeight = 17;
     button->FontWidth = 6;
   }

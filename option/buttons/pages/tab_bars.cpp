@@ -3,7 +3,6 @@
 #include "option/page_contract/page_skins.h"
 #include "option/page_contract/page_types.h"
 #include "settings/coordination.h"
-#include "settings/win32/wide.h"
 #include "support/lang/text_ids.h"
 
 namespace mouse::buttons {
@@ -17,9 +16,7 @@ void TabBarPage::CreateControls(app::SkinBuild& build) {
     const skin::SkinItem item = build.AddButton(tab, i + 1);
     tab.Text = TextOf(kTextTabCaptions[i]);
     tab.TextAlign = 1;
-    if (!item.Text().empty()) {
-      tab.SetTooltipText(std::wstring(win32::Wide(item.Text())).c_str(), true);
-    }
+    ShowTip(tab, item);
   }
 }
 

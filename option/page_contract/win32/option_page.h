@@ -34,6 +34,7 @@
 #include "option/page_contract/page_types.h"
 #include "option/page_contract/win32/page_host.h"
 #include "option/skin/win32/skin_page.h"
+#include "option/skin/win32/skin_tooltips.h"
 #include "settings/settings_block.h"
 
 namespace mouse::app {
@@ -106,9 +107,15 @@ class OptionPage : public skin::SkinPage {
   PageHost& Host() const { return host_; }
   // Text N of the language module.
   std::wstring TextOf(int id) const { return host_.Text(id); }
+  // Gives `button` the tooltip its skin item names (none for an empty one),
+  // in the language of the host's texts.
+  void ShowTip(skin::CBitmapBtn& button, const skin::SkinItem& item) {
+    tips_.Add(button, item, host_.Texts());
+  }
 
  private:
   PageHost& host_;
+  skin::SkinTooltips tips_;
 };
 
 // Whether a key message is Enter, Escape or Space (down or up, also as a

@@ -1,7 +1,6 @@
 #include "option/pages/win32/painted_text.h"
 
 #include "option/skin/win32/ui_font.h"
-#include "settings/win32/wide.h"
 
 namespace mouse::pages {
 
@@ -12,14 +11,8 @@ void PaintTexts(HDC dc, std::span<const PaintedText> texts,
   }
 }
 
-void SetItemTooltip(skin::CBitmapBtn& button, const skin::SkinItem& item) {
-  const std::wstring tip(win32::Wide(item.Text()));
-  button.SetTooltipText(tip.c_str(), true);
-}
-
-void MakeToggleWithTooltip(skin::CBitmapBtn& button, const skin::SkinItem& item) {
+void MakeToggle(skin::CBitmapBtn& button) {
   button.SetCheck(0);
-  SetItemTooltip(button, item);
   button.ToggleMode = 1;
 }
 

@@ -1,5 +1,5 @@
 // The texts a performance page paints at fixed places over its skin, and
-// the tooltip its toggle buttons take from their skin item.
+// the look of its toggle buttons.
 #pragma once
 
 #include <windows.h>
@@ -9,7 +9,6 @@
 #include <string>
 
 #include "option/skin/skin_colours.h"
-#include "option/skin/skin_item.h"
 #include "option/skin/win32/bitmap_btn.h"
 
 namespace mouse::pages {
@@ -28,10 +27,7 @@ using skin::kTextWhite;
 void PaintTexts(HDC dc, std::span<const PaintedText> texts,
                 const std::function<std::wstring(int id)>& textOf);
 
-// The skin item's text as the button's tooltip, shown also while the
-// page is not active.
-void SetItemTooltip(skin::CBitmapBtn& button, const skin::SkinItem& item);
-// An unchecked toggle button with its skin item's text as tooltip.
-void MakeToggleWithTooltip(skin::CBitmapBtn& button, const skin::SkinItem& item);
+// An unchecked toggle button.
+void MakeToggle(skin::CBitmapBtn& button);
 
 }  // namespace mouse::pages

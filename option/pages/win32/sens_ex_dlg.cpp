@@ -38,8 +38,8 @@ CSensExDlg::CSensExDlg(app::PageHost& host)
     : OptionPage(host, app::SkinSet::Screen(u"skin_speed_page.ini"), app::PageDrag::None) {}
 
 void CSensExDlg::CreateControls(app::SkinBuild& build) {
-  const skin::SkinItem lock = build.AddButton(lock_, 2);
-  MakeToggleWithTooltip(lock_, lock);
+  ShowTip(lock_, build.AddButton(lock_, 2));
+  MakeToggle(lock_);
 
   build.AddSlider(x_, 3, u"scroll_arrow_down.bmp", kXSliderId);
   build.AddSlider(y_, 4, u"scroll_arrow_up.bmp", kYSliderId);
@@ -64,7 +64,7 @@ void CSensExDlg::CreateControls(app::SkinBuild& build) {
     skin::CBitmapBtn& button = polling_[static_cast<std::size_t>(i)];
     const skin::SkinItem item = build.AddButton(button, 10 + i);
     button.SetCheck(0);
-    SetItemTooltip(button, item);
+    ShowTip(button, item);
   }
 
   build.AddSlider(otg_, 14, u"scroll_arrow_down.bmp", kOtgSliderId);

@@ -35,8 +35,10 @@ CSystemExDlg::CSystemExDlg(app::PageHost& host)
       doubleClickTime_(SystemDoubleClickTime()) {}
 
 void CSystemExDlg::CreateControls(app::SkinBuild& build) {
-  MakeToggleWithTooltip(acceleration_, build.AddButton(acceleration_, 2));
-  MakeToggleWithTooltip(oneScreen_, build.AddButton(oneScreen_, 4));
+  ShowTip(acceleration_, build.AddButton(acceleration_, 2));
+  ShowTip(oneScreen_, build.AddButton(oneScreen_, 4));
+  MakeToggle(acceleration_);
+  MakeToggle(oneScreen_);
 
   build.AddSlider(doubleClick_, 5, u"scroll_arrow_down.bmp", kDoubleClickSliderId);
   doubleClick_.SetRange(kDoubleClickPositionMin, kDoubleClickPositionMax, false);

@@ -26,7 +26,7 @@ def chrome(width, height, wells=()):
 
 
 def close_button(key, rect):
-    return Control(key, 'close', rect, IconButton(icons.close, danger=True, size=20), 'Close')
+    return Control(key, 'close', rect, IconButton(icons.close, danger=True, size=20), 1937)
 
 
 def ok_cancel(ok_key, cancel_key, x, y):

@@ -57,9 +57,9 @@ def page(kit):
         Control('6', 'key name', Rect(8, 76, 535, 52), Static(_key_display), '',
                 Caption('Left Control', FONT_18x7)),
         Control('7', 'capture', Rect(8, 140, 160, 30), PushButton(icons.keycap),
-                'Press to capture a key then press again', Caption(108, FONT_18x7)),
+                1926, Caption(108, FONT_18x7)),
         Control('8', 'reset', Rect(176, 140, 170, 30), PushButton(icons.restore),
-                'Give the button its factory function', Caption(903, FONT_18x7)),
+                1927, Caption(903, FONT_18x7)),
     ]
     painted = [Painted(601, FONT_18x7, GREY_TEXT, at=(15, 16))]
     painted += [Painted(text, FONT_17x6, LIGHT_TEXT, at=(x, 38)) for text, x in LABELS]

@@ -4,7 +4,7 @@ delays and repeat toggles and the play count box under it, and the record
 and delete-event buttons beside it. Lists and the count box sit in frames
 drawn just outside their rectangles."""
 from skingen import icons
-from skingen.layout import Caption, Control, Page, Painted, Rect, ScreenNames
+from skingen.layout import Caption, Control, ListEntries, Page, Painted, Rect, ScreenNames
 from skingen.palette import BACKGROUND, PANEL_EDGE, RED, TEXT_DIM, mix
 from skingen.widgets import CheckBox, PushButton, Widget
 
@@ -15,6 +15,14 @@ MACRO_LIST = Rect(14, 32, 160, 222)
 EVENT_LIST = Rect(193, 32, 200, 222)
 COUNT_BOX = Rect(388, 267, 36, 20)
 HINT_CARD = (410, 118, 538, 254)
+# An event line's text: inside the list, right of the 5-pixel margin and the
+# 20 pixels of its icon, left of the 13-pixel scroll bar, a few pixels spare.
+EVENT_TEXT_ROOM = EVENT_LIST.w - 5 - 20 - 13 - 3
+# The key names of the language modules are texts 2000 + the key's usage;
+# the mouse buttons are the usages 0xF1..0xF5, shown with the word for
+# down (text 210) or up (211).
+KEY_NAMES = range(2000, 2256)
+MOUSE_BUTTON_NAMES = range(2000 + 0xF1, 2000 + 0xF6)
 
 
 class Framed(Widget):
@@ -62,21 +70,21 @@ def _backdrop(c):
 
 def page(kit):
     controls = [
-        Control('1', 'new macro', Rect(14, 264, 78, 28), PushButton(), 'New macro',
+        Control('1', 'new macro', Rect(14, 264, 78, 28), PushButton(), 1928,
                 Caption(208, (18, 7))),
         Control('2', 'delete macro', Rect(96, 264, 78, 28), PushButton(),
-                'Delete the macro', Caption(209, (18, 7))),
+                1929, Caption(209, (18, 7))),
         Control('3', 'record delays', Rect(190, 270, 14, 14), CheckBox(),
-                'Record the pauses between keys'),
+                1930),
         Control('4', 'repeat', Rect(368, 270, 14, 14), CheckBox(),
-                'Play the macro as often as the count says'),
+                1931),
         Control('5', 'record', Rect(410, 32, 128, 36), PushButton(_record_icon),
-                'Record keys into the macro', Caption(204, FONT_17x6)),
+                1932, Caption(204, FONT_17x6)),
         Control('6', 'delete event', Rect(410, 74, 128, 30), PushButton(icons.trash),
-                'Delete the selected event', Caption(209, FONT_17x6)),
+                1933, Caption(209, FONT_17x6)),
         Control('7', 'macro list', MACRO_LIST, Framed(), ''),
         Control('8', 'event list', EVENT_LIST, Framed(), ''),
-        Control('9', 'play count', COUNT_BOX, Framed((0xE5, 0xE5, 0xE5)), 'How often it plays'),
+        Control('9', 'play count', COUNT_BOX, Framed((0xE5, 0xE5, 0xE5)), 1934),
     ]
     painted = [
         Painted(202, FONT_17x6, GREY_TEXT, at=(14, 12)),
@@ -84,7 +92,10 @@ def page(kit):
         Painted(206, FONT_16x6, WHITE_TEXT, at=(206, 269)),
         Painted(207, FONT_16x6, WHITE_TEXT, at=(295, 269)),
     ]
+    names = [n for n in KEY_NAMES if n in kit.texts]
+    lines = names + [(n, word) for n in MOUSE_BUTTON_NAMES for word in (210, 211)]
+    entries = [ListEntries('the event list', tuple(lines), EVENT_TEXT_ROOM)]
     return Page('macro', 'CMacroManager', CONTENT_SIZE,
                 ScreenNames('macro_manager.ini', 'page_mask.bmp', 'macro'), _backdrop, controls,
-                painted, keys=tuple(str(k) for k in range(1, 10)))
+                painted, keys=tuple(str(k) for k in range(1, 10)), entries=entries)
 

@@ -15,7 +15,7 @@ def page(kit):
     controls = [
         close_button('1', Rect(314, 6, 24, 22)),
         Control('2', 'browse', Rect(285, 41, 44, 23), IconButton(icons.folder, plate=True, size=22),
-                'Browse for the program'),
+                1938),
     ] + ok_cancel('3', '4', 174, 116)
     painted = [Painted(304, FONT_18x7, RED_TEXT, at=(17, 15)),
                Painted(307, FONT_16x6, LIGHT_TEXT, box=(17, 72, 328, 108))]

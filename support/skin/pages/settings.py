@@ -29,9 +29,9 @@ def page(kit):
     controls = [
         Control('1', 'web page', Rect(246, 240, 44, 30),
                 IconButton(lambda c, b, col: _web_icon(c, b, col), plate=True),
-                'Open the web page'),
+                1935),
         Control('2', 'restore', Rect(76, 170, 150, 30), PushButton(icons.restore),
-                'Restore the factory settings', Caption(1110, FONT_18x7)),
+                1936, Caption(1110, FONT_18x7)),
     ]
     painted = [
         Painted('1.1', FONT_16x6, LIGHT_TEXT, at=(170, 12)),

@@ -56,7 +56,7 @@ def page(kit):
     unit_font = kit.font(16, 6)
     link = LinkToggle()
     controls = [
-        Control('2', 'link xy', Rect(424, 19, 26, 26), link, 'Use one sensitivity for X and Y'),
+        Control('2', 'link xy', Rect(424, 19, 26, 26), link, 1919),
         Control('3', 'x sensitivity', X_SLIDER,
                 SliderTrack(1, 11, tuple(range(1, 12)), (1, 6, 11), 'down', sample=6), ''),
         Control('4', 'y sensitivity', Y_SLIDER,
@@ -69,7 +69,7 @@ def page(kit):
     rates = ['125', '250', '500', '1000']
     for i, rate in enumerate(rates):
         controls.append(Control(str(10 + i), f'polling {rate}', Rect(107 + 77 * i, 224, 16, 16),
-                                Radio(), f'Report {rate} times a second'))
+                                Radio(), 1920 + i))
     controls.append(Control('14', 'rapid fire speed', Rect(110, 257, 268, 20),
                             SliderTrack(2, 255, (2, 128.5, 255), (2, 128.5, 255), 'down',
                                         sample=128), ''))

@@ -24,9 +24,9 @@ def _steps(low, high, step=1):
 def page(kit):
     controls = [
         Control('2', 'acceleration', Rect(313, 99, 15, 15), CheckBox(),
-                'Enhance pointer precision'),
+                1924),
         Control('4', 'one screen', Rect(313, 229, 15, 15), CheckBox(),
-                'The wheel scrolls one screen at a time'),
+                1925),
         Control('5', 'double click speed', Rect(13, 32, 280, 20),
                 SliderTrack(0, 700, _steps(0, 700, 100), (0, 700), sample=400), ''),
         Control('6', 'pointer speed', Rect(13, 100, 280, 20),

@@ -12,10 +12,7 @@ TAB_H = 28
 FONT = (18, 7)
 TOPS = [0, 31, 62, 93, 136, 167, 198, 229]
 TEXTS = [412, 413, 414, 415, 416, 417, 418, 419]
-TIPS = ['Start page', 'Sensitivity CPI levels and polling rate',
-        'Windows pointer and wheel settings', 'Pick a button on the mouse picture',
-        'Give the button a mouse function', 'Give the button a key or a shortcut',
-        'Record and assign a macro', 'Shortcuts programs and media keys']
+TIPS = [1911, 1912, 1913, 1914, 1915, 1916, 1917, 1918]
 ICONS = [
     icons.home,
     lambda c, b, col: icons.gauge(c, b, col, RED),

@@ -77,18 +77,27 @@ class Caption:
         return (5, 0, w - 5, h)
 
 
+# The longest tooltip: tooltips show one line, and Windows keeps the text of
+# a tool in a buffer of 80 characters in places.
+LONGEST_TIP = 79
+
+
 @dataclass
 class Control:
+    """A "BUTTONINFO" key. tip is the control's tooltip: a text number of
+    the language module (written "#N", so the tooltip follows the
+    language) or a literal text (what older skins write)."""
     key: str
     name: str
     rect: Rect
     widget: object
-    tip: str = ''
+    tip: Union[int, str] = ''
     caption: Optional[Caption] = None
 
     def ini_value(self):
         r = self.rect
-        return f'{self.name},{r.x},{r.y},{r.w},{r.h},{self.tip}'
+        tip = f'#{self.tip}' if isinstance(self.tip, int) else self.tip
+        return f'{self.name},{r.x},{r.y},{r.w},{r.h},{tip}'
 
 
 @dataclass
@@ -120,6 +129,16 @@ class Reserved:
     what: str
     items: tuple = ()  # text numbers of a list's entries
     item_room: Optional[int] = None  # the width an entry may take
+
+
+@dataclass
+class ListEntries:
+    """What a list that is a control of the page (drawn by the program over
+    the control's rectangle) shows: its possible entries, each of which must
+    fit room pixels."""
+    what: str
+    items: tuple  # text numbers, literals, or tuples of them shown with blanks between
+    room: int
 
 
 @dataclass
@@ -176,12 +195,17 @@ class Page:
     keys: tuple = ()  # the keys the page reads, all of which must be described
     mask: Optional[Callable] = None  # draws the outline on a white picture
     checks: Optional[Callable] = None  # the page's own checks: page -> problems
+    entries: list = field(default_factory=list)  # ListEntries of its list controls
 
     def control(self, key):
         return next(c for c in self.controls if c.key == key)
 
 
 def resolve(text, texts):
+    """A text number's text; a literal as it is; the parts of a tuple with
+    blanks between (a text the program composes)."""
+    if isinstance(text, tuple):
+        return ' '.join(resolve(part, texts) for part in text)
     return texts[text] if isinstance(text, int) else text
 
 
@@ -214,13 +238,14 @@ def check(page, texts, fonts, mask_image=None):
     free = [(p.area(texts, fonts), f'text {p.text!r}') for p in page.painted]
     problems += _painted_problems(page, texts, fonts, free)
     free += [(r.rect, r.what) for r in page.reserved]
-    for r in page.reserved:
-        for item in r.items if r.item_room else ():
+    lists = [(r.what, r.items, r.item_room) for r in page.reserved if r.item_room]
+    lists += [(e.what, e.items, e.room) for e in page.entries]
+    for what, items, room in lists:
+        for item in items:
             text = resolve(item, texts)
             needed = fonts.font(*LIST_FONT).bound(text)
-            if needed > r.item_room:
-                problems.append(f'{r.what}: entry {text!r} needs {needed:.0f} px, '
-                                f'has {r.item_room}')
+            if needed > room:
+                problems.append(f'{what}: entry {text!r} needs {needed:.0f} px, has {room}')
     for c in page.controls:
         label = f'control "{c.key}" ({c.name}) at {c.rect}'
         if c.rect.w <= 0 or c.rect.h <= 0:
@@ -228,7 +253,7 @@ def check(page, texts, fonts, mask_image=None):
         if not c.rect.inside(width, height):
             problems.append(f'{label} leaves the page of {width} x {height}')
         problems += _plain(c.name, 39, 'name')
-        problems += _plain(c.tip, 99, 'tooltip')
+        problems += _tip_problems(c.tip, texts)
         for area, what in free:
             if c.rect.intersects(area):
                 problems.append(f'{label} covers {what} at {area}')
@@ -252,6 +277,18 @@ def check(page, texts, fonts, mask_image=None):
     if page.checks:
         problems += page.checks(page)
     return problems
+
+
+def _tip_problems(tip, texts):
+    """A literal tip must not break the ini value; a numbered one must name
+    a text of the language, short enough for a tooltip."""
+    if not isinstance(tip, int):
+        return _plain(tip, 99, 'tooltip')
+    if tip not in texts:
+        return [f'tooltip text {tip} is missing']
+    if len(texts[tip]) > LONGEST_TIP:
+        return [f'tooltip {texts[tip]!r} is longer than {LONGEST_TIP} characters']
+    return []
 
 
 def _painted_problems(page, texts, fonts, areas):

@@ -60,7 +60,7 @@ def sample_page(**changes):
     """A page of 100 x 60 with two buttons, a painted text and a list."""
     controls = changes.pop('controls', [
         Control('1', 'first', Rect(4, 30, 40, 20), PushButton(), 'tip', Caption('OK', (18, 7))),
-        Control('2', 'second', Rect(50, 30, 40, 20), PushButton(), ''),
+        Control('2', 'second', Rect(50, 30, 40, 20), PushButton(), 1402),
     ])
     fields = dict(name='sample', window='CSample', size=(100, 60),
                   files=FixedNames('sample', 'sample_mask.bmp', 'sample.ini'),
@@ -104,6 +104,8 @@ class LayoutChecks(unittest.TestCase):
                               button('2', 50, 30)], None, 'caption'),
             ('comma in tip', [button('1', 4, 30, tip='Open, then close'), button('2', 50, 30)],
              None, 'holds a comma'),
+            ('tip without its text', [button('1', 4, 30, tip=99999), button('2', 50, 30)],
+             None, 'tooltip text 99999 is missing'),
             ('outside the outline', [button('1', 4, 36), button('2', 50, 30)], cut,
              'outside the outline'),
         ]
@@ -151,6 +153,8 @@ class EveryLanguage(unittest.TestCase):
             ('wrapped', sample_page(painted=[
                 Painted(1107, (16, 6), (255, 255, 255), box=(4, 4, 96, 24))]),
              {1107: wide + ' ' + wide}, 'lines do not fit'),
+            ('tooltip', sample_page(controls=[button('1', 4, 30, tip=1402), button('2', 50, 30)]),
+             {1402: wide * 3}, 'xx: tooltip'),
         ]
         for what, page, changed, expected in cases:
             with self.subTest(what):
@@ -186,7 +190,10 @@ class SkinFiles(unittest.TestCase):
             tip = rest.rsplit(',', 1)[1].strip()
             r = control.rect
             self.assertEqual(numbers, [r.x, r.y, r.w, r.h], value)
-            self.assertEqual(tip, control.tip, value)
+            # A numbered tip is written as "#N", a literal one as it is.
+            expected = f'#{control.tip}' if isinstance(control.tip, int) else control.tip
+            self.assertEqual(tip, expected, value)
+        self.assertEqual(values['2'].rsplit(',', 1)[1], '#1402')
 
 
 class StatePictures(unittest.TestCase):

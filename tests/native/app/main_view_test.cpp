@@ -26,16 +26,17 @@ TEST(MainView, ProfileArrowsAndCaptionFollowTheCurrentProfile) {
     std::u16string caption;
   };
   const Case cases[] = {
-      {0, false, true, u"Profile 1/5"},
-      {1, true, true, u"Profile 2/5"},
+      // A profile never renamed shows the user's word for it.
+      {0, false, true, u"Profil 1/5"},
+      {1, true, true, u"Profil 2/5"},
       {3, true, true, u"Zo\u00EB\u2019s 1 4/5"},
-      {4, true, false, u"Profile 5/5"},
+      {4, true, false, u"Profil 5/5"},
       {-1, false, false, u""},
       {5, false, false, u""},
   };
   for (const Case& c : cases) {
     block->CurrentProfile = c.current;
-    const MainView view = ViewOfBlock(*block);
+    const MainView view = ViewOfBlock(*block, u"Profil");
     EXPECT_EQ(view.previousEnabled, c.previous) << c.current;
     EXPECT_EQ(view.nextEnabled, c.next) << c.current;
     EXPECT_EQ(view.profileCaption, c.caption) << c.current;
@@ -127,10 +128,11 @@ TEST(MainView, AStoredColourWithoutAButtonHighlightsNone) {
   block->Profiles[2].ColorFlag = 1;
   for (const std::uint8_t option : {std::uint8_t{6}, std::uint8_t{200}, std::uint8_t{255}}) {
     block->Profiles[2].ColorOptions1 = option;
-    EXPECT_EQ(ViewOfBlock(*block).colourButton, kNoColourButton) << int{option};
+    EXPECT_EQ(ViewOfBlock(*block, u"").colourButton, kNoColourButton) << int{option};
   }
   block->Profiles[2].ColorFlag = 0;
-  EXPECT_EQ(ViewOfBlock(*block).colourButton, 0) << "no fixed colour: button 0, whatever is stored";
+  EXPECT_EQ(ViewOfBlock(*block, u"").colourButton, 0)
+      << "no fixed colour: button 0, whatever is stored";
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include "library_fixtures.h"
 #include "manual_clock.h"
+#include "map_texts.h"
 #include "settings/text_encoding.h"
+#include "support/lang/text_ids.h"
 #include "table_layouts.h"
 
 namespace mouse {
@@ -20,7 +22,7 @@ constexpr unsigned kUp = 0x80;
 
 class MacroEditorTest : public ::testing::Test {
  protected:
-  MacroEditorTest() : editor(library, testing::UsLayout(), clock) {}
+  MacroEditorTest() : editor(library, testing::UsLayout(), texts, clock) {}
 
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
@@ -49,6 +51,7 @@ class MacroEditorTest : public ::testing::Test {
   const MacroLibraryEntry& Entry(int index) { return *library.LibraryEntryAt(index); }
 
   MacroLibrary library;
+  testing::MapTexts texts;  // no language module unless a test gives texts
   testing::ManualClock clock;
   MacroEditor editor;
 };
@@ -211,6 +214,26 @@ TEST_F(MacroEditorTest, MouseEventsGoBeforeTheSelectedEventOrAtTheEnd) {
   // Press of the middle button.
   editor.Command(kCmdFirstMouseEvent + 6, -1);
   EXPECT_EQ(Texts().back(), "M Button Down");
+}
+
+// The event list names keys and mouse buttons in the user's language; the
+// macro keeps the same usages whatever the language.
+TEST_F(MacroEditorTest, EventLinesNameTheKeysInTheLanguageOfTheTexts) {
+  texts.Set(kTextKeyNameLeftControl, u"Strg links");
+  texts.Set(kTextKeyNameMouseLeft, u"Linke Taste");
+  texts.Set(kTextEventButtonDown, u"gedr\u00FCckt");
+  texts.Set(kTextEventButtonUp, u"losgelassen");
+  library.AddLibraryEntry(u"m1");
+  editor.SelectMacro(0);
+  editor.ToggleRecording();
+  Keys({{0xA2, kDown}, {0x41, kDown}, {0x41, kUp}, {0xA2, kUp}});
+  editor.ToggleRecording();
+  editor.Command(kCmdFirstMouseEvent + 2, -1);  // a click of the left button
+  EXPECT_EQ(Texts(),
+            (std::vector<std::string>{"Strg links", "A", "A", "Strg links",
+                                      "Linke Taste gedr\u00FCckt", "Linke Taste losgelassen"}));
+  EXPECT_EQ(Entry(0).Events[0].Key, 0xE0);
+  EXPECT_EQ(Entry(0).Events[4].Key, kMouseKeyLeft);
 }
 
 TEST_F(MacroEditorTest, AClickIsRefusedWhenItWouldPassFortyEvents) {

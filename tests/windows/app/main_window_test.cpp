@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "dist_folder.h"
 #include "framework/text.h"
 #include "option/app/main_controls.h"
 #include "option/page_contract/page_types.h"
@@ -195,6 +196,29 @@ TEST_F(OptionWindowTest, WithoutTheLanguageModuleTheWindowOpensWithEmptyTexts) {
   EXPECT_EQ(CaptionOf(kKeyLanguageHeading), L"");
   EXPECT_EQ(CaptionOf(kKeyProfile), L"Profile 1/5") << "the profile's own name";
   EXPECT_EQ(Window().Text(kTextMainOk), L"");
+}
+
+// With the German module every text of the window is German: the captions,
+// the short name of the language, the name of a profile never renamed (the
+// files keep the factory name) and the tooltips the skin names by number.
+TEST_F(OptionWindowTest, WithTheGermanModuleTheWindowShowsGermanTexts) {
+  environment_.languageModule = mouse::testing::DistFolder() / "Lang_DE.dll";
+  ASSERT_TRUE(OpenWindow());
+  EXPECT_EQ(CaptionOf(kKeyLanguage), L"DE");
+  EXPECT_EQ(CaptionOf(kKeyLanguageHeading), L"Sprache");
+  EXPECT_EQ(CaptionOf(kKeyApply), L"Senden");
+  EXPECT_EQ(CaptionOf(kKeyProfile), L"Profil 1/5");
+  EXPECT_EQ(FixedText(Working().Profiles[0].ProFileName), kFactoryProfileName);
+  const struct {
+    int key;
+    const wchar_t* tip;
+  } tips[] = {{kKeyApply, L"\u00C4nderungen an die Maus senden"},
+              {kKeyPrevious, L"Vorheriges Profil"},
+              {kKeySettings, L"Informationen und Werkseinstellungen"}};
+  for (const auto& t : tips) {
+    const skin::CBitmapBtn& button = *Window().Control(t.key);
+    EXPECT_EQ(button.Tooltip().ToolText(button.hwnd(), 1), t.tip) << "key " << t.key;
+  }
 }
 
 TEST_F(OptionWindowTest, ApplyWithoutHelperSavesTheFilesAndDoesNotWait) {

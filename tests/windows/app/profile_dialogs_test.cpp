@@ -3,12 +3,14 @@
 // or reloads the settings while a dialog is open.
 #include <windows.h>
 
+#include <dlgs.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
 #include <string>
 
+#include "dist_folder.h"
 #include "option/app/main_controls.h"
 #include "option/app/win32/dlg_prog_sel.h"
 #include "option/app/win32/dlg_rename.h"
@@ -85,6 +87,27 @@ TEST_F(OptionWindowTest, RenameTakesTheNameOnEnterAndKeepsTheOldOneOtherwise) {
   ProfileRecord saved{};
   ReadProfileFile(saved, Folder() / "config" / "Default0.gmp", win32::WindowsCodePage());
   EXPECT_EQ(FixedText(saved.ProFileName), u"Sniper");
+}
+
+// The rename dialog shows a profile never renamed under the user's word
+// for it; confirming that unchanged keeps the factory name in the files.
+TEST_F(OptionWindowTest, ConfirmingTheShownDefaultNameKeepsTheStoredName) {
+  environment_.languageModule = mouse::testing::DistFolder() / "Lang_FR.dll";
+  ASSERT_TRUE(OpenWindow());
+  std::wstring shownAtOpen;
+  OnNextDialog([&](HWND dialog) {
+    shownAtOpen = EditText(dialog, kRenameEdit);
+    ClickButton(DialogControl(dialog, u"Restore.ini", 1));
+  });
+  Click(kKeyRename);
+  Pump(100);
+  EXPECT_EQ(shownAtOpen, L"Profil");
+  EXPECT_EQ(FixedText(Working().Profiles[0].ProFileName), kFactoryProfileName);
+  EXPECT_EQ(CaptionOf(kKeyProfile), L"Profil 1/5");
+  Click(kKeyApply);
+  ProfileRecord saved{};
+  ReadProfileFile(saved, Folder() / "config" / "Default0.gmp", win32::WindowsCodePage());
+  EXPECT_EQ(FixedText(saved.ProFileName), kFactoryProfileName);
 }
 
 TEST_F(OptionWindowTest, TheProgramButtonTiesTheConfirmedProgramToTheProfile) {
@@ -220,6 +243,29 @@ TEST_F(OptionWindowTest, TheSystemsSaveDialogAddsTheExtensionAndAsksBeforeOverwr
   exportAs(Prompt::kReplace);
   EXPECT_EQ(prompts, 2);
   EXPECT_EQ(exportedName(), u"Second") << "Yes replaces it";
+}
+
+// The system's open and save dialogs name the kind of file in the user's
+// language.
+TEST_F(OptionWindowTest, TheSystemsDialogsNameTheKindOfFileInTheUsersLanguage) {
+  environment_.fileDialogs = nullptr;
+  environment_.languageModule = mouse::testing::DistFolder() / "Lang_DE.dll";
+  std::filesystem::create_directories(Folder() / "config");
+  ASSERT_TRUE(OpenWindow());
+  for (const int key : {kKeyImport, kKeyExport}) {
+    std::wstring kind;
+    OnNextDialog([&](HWND dialog) {
+      const HWND types = GetDlgItem(dialog, cmb1);
+      wchar_t text[256] = {};
+      if (types != nullptr && SendMessageW(types, CB_GETLBTEXTLEN, 0, 0) < 256) {
+        SendMessageW(types, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text));
+      }
+      kind = text;
+      PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    Click(key);
+    EXPECT_EQ(kind, L"Gaming-Maus-Profil (*.gmp)") << "key " << key;
+  }
 }
 
 TEST_F(OptionWindowTest, ImportReplacesTheCurrentProfileAndRefusesOtherFiles) {

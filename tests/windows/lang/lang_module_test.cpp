@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "dist_folder.h"
+#include "option/buttons/key_tables.h"
+#include "option/buttons/win32/windows_keyboard_layout.h"
+#include "settings/win32/wide.h"
 #include "settings/win32/windows_code_page.h"
 #include "support/lang/languages.h"
 #include "support/lang/text_ids.h"
@@ -120,6 +123,19 @@ TEST(LangEnglish, NamedControlsReadExactly) {
   };
   for (const auto& c : cases) EXPECT_EQ(Text(module, c.id), c.text) << "text " << c.id;
   FreeLibrary(module);
+}
+
+// In English every key keeps the name it always had: the English module's
+// key names are the fixed names of the key table.
+TEST(LangEnglish, KeyNamesAreTheFixedNames) {
+  framework::ModuleHandle module = win32::LoadLanguageModule(ModulePath(EnglishLanguage()));
+  ASSERT_TRUE(module);
+  const win32::WindowsKeyboardLayout layout;  // the test session's US layout
+  for (const TextId id : kTextKeyNames) {
+    const auto usage = static_cast<std::uint8_t>(id - kKeyNameTextBase);
+    EXPECT_EQ(Text(module.get(), id), std::wstring(win32::Wide(UsageName(layout, usage))))
+        << "text " << id;
+  }
 }
 
 TEST(LangModule, NonAsciiCharactersSurvive) {

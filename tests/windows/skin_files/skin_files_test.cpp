@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "dist_folder.h"
+#include "option/skin/tip_text.h"
 #include "skin_item.h"
 #include "skin_pages.h"
 #include "skin_picture.h"
@@ -144,6 +145,28 @@ TEST_P(SkinPageControls, EveryKeyGivesAControlInsideThePage) {
     EXPECT_TRUE(item.rect.left >= 0 && item.rect.top >= 0 && item.rect.right <= size->cx &&
                 item.rect.bottom <= size->cy)
         << "key " << key << " at " << Describe(item.rect) << " leaves the page";
+  }
+}
+
+// The default skin names every tooltip by its text number ("#N"), so it
+// follows the language: each names a text of every language module, short
+// enough for one line of a tooltip.
+TEST_P(SkinPageControls, TooltipsNameATextOfEveryLanguage) {
+  const SkinPageInfo& page = GetParam();
+  ASSERT_EQ(meters_.size(), std::size(kLanguages));
+  for (int key : page.keys) {
+    const std::wstring tip =
+        ParseSkinItemValue(ReadValue(page.ini, L"BUTTONINFO", std::to_wstring(key))).text;
+    if (tip.empty()) continue;
+    const std::u16string skinText(tip.begin(), tip.end());
+    const std::optional<int> number = skin::TipTextNumber(skinText);
+    ASSERT_TRUE(number) << "key " << key << ": a tooltip in words, " << Narrow(tip);
+    for (std::size_t i = 0; i < meters_.size(); ++i) {
+      const std::wstring text = meters_[i]->Text(static_cast<unsigned>(*number));
+      const std::string where = ToUtf8(kLanguages[i].code) + ", key " + std::to_string(key);
+      EXPECT_FALSE(text.empty()) << where << ": text " << *number << " is missing";
+      EXPECT_LE(text.size(), 79u) << where;
+    }
   }
 }
 
