@@ -53,6 +53,13 @@ for language in "${languages[@]}"; do
     tab() { click 110 $((393 + $1)); }
 
     park; shot start
+    # A tooltip: the mouse comes to rest on Apply.
+    click 89 303
+    for dx in 70 78 87; do xdotool mousemove $((X + dx)) $((Y + 658)); sleep 0.1; done
+    sleep 1.5; shot tooltip
+    # The system'"'"'s open dialog names the kind of profile file.
+    click 89 222; sleep 1; shot import-dialog      # Import
+    close
     tab 31; park; shot performance
     tab 62; park; shot system
     click 98 34; park; shot settings                # the settings button
@@ -64,9 +71,22 @@ for language in "${languages[@]}"; do
     close
     click 217 239; park; shot mouse-functions       # the back button on the mouse picture
     tab 167; park; shot keystroke
+    # A captured key shows its name: the capture button, Delete, again.
+    click 297 527; sleep 0.3; xdotool key Delete; sleep 0.3; click 297 527
+    park; shot keystroke-key
     tab 198; park; shot macros
     click 500 450 3; shot macro-menu                # the event list'"'"'s menu
     close
+    # A macro with keys and a mouse click: its event list names them.
+    click 262 650; sleep 0.5; xdotool type m1; xdotool key Return; sleep 0.5  # New
+    click 683 422; sleep 0.3                        # Record
+    for key in Control_L Home KP_1 Return; do xdotool key "$key"; sleep 0.2; done
+    click 683 422; sleep 0.3                        # Stop
+    # The menu: the mouse-button entry, its first button, a click.
+    click 500 600 3; sleep 0.5
+    xdotool key Down Down Down Down Right; sleep 0.3; xdotool key Right; sleep 0.3
+    xdotool key Down Down Return; sleep 0.5
+    park; shot macro-events
     tab 229; park; shot more-functions
     # The display program: the mouse switches its profile.
     wine vmousectl.exe press profile >/dev/null 2>&1
