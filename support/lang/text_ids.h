@@ -298,8 +298,9 @@
   X(kTextTipPlayCount, 1934)                                                \
   X(kTextTipWebPage, 1935) /* settings page */                              \
   X(kTextTipRestore, 1936)                                                  \
-  X(kTextTipClose, 1937)  /* the dialogs' close button */                   \
-  X(kTextTipBrowse, 1938) /* program chooser: browse */
+  X(kTextTipClose, 1937)    /* the dialogs' close button */                 \
+  X(kTextTipBrowse, 1938)   /* program chooser: browse */                   \
+  X(kTextTipLanguage, 1939) /* main window: the language chooser */
 
 // Option: the names of the keys whose name differs between languages, as
 // the shortcut page and the macro events show them. Text 2000 + the key's

@@ -12,10 +12,11 @@ std::filesystem::path ChosenLanguageModule(const std::filesystem::path& programF
   return LanguageModuleFile(programFolder, win32::ChosenLanguage(programFolder));
 }
 
-void LanguageTexts::Load(const std::filesystem::path& module) {
+bool LanguageTexts::Load(const std::filesystem::path& module) {
   const Language* language = LanguageOfModuleFile(module);
   shown_ = language != nullptr ? language : &EnglishLanguage();
   module_ = LoadLanguageModule(module);
+  return static_cast<bool>(module_);
 }
 
 std::u16string LanguageTexts::Text(int id) const { return win32::ModuleText(module_.get(), id); }

@@ -25,8 +25,8 @@ std::filesystem::path ChosenLanguageModule(const std::filesystem::path& programF
 class LanguageTexts final : public TextSource {
  public:
   // Loads `module` in place of the module loaded before (texts empty when
-  // it is missing or no module).
-  void Load(const std::filesystem::path& module);
+  // it is missing or no module). False when it could not be loaded.
+  bool Load(const std::filesystem::path& module);
   // The language of the loaded module (English for a file that is none of
   // ours, and before any Load).
   const Language& Shown() const { return *shown_; }

@@ -11,8 +11,7 @@ from skingen import icons
 from skingen.geometry import inset
 from skingen.layout import Caption, Control, FixedNames, Page, Painted, Rect, Reserved
 from skingen.palette import BACKGROUND, HAIRLINE, MUTED, PANEL_EDGE, RED, RED_DARK, TEXT, mix
-from skingen.widgets import (IconButton, LightMode, PushButton, Static, Swatch, pill_plate,
-                             well_plate)
+from skingen.widgets import IconButton, LightMode, Pill, PushButton, Static, Swatch, well_plate
 
 from .common import FONT_18x7, card
 
@@ -133,7 +132,7 @@ def page(kit):
                 1908, Caption(107, FONT_18x7)),
         Control('18', 'language caption', Rect(21, 292, 137, 22), Static(_heading), '',
                 Caption(1186, FONT_18x7)),
-        Control('20', 'language', Rect(64, 322, 51, 24), Static(pill_plate), '',
+        Control('20', 'language', Rect(64, 322, 51, 24), Pill(), 1939,
                 Caption('EN', FONT_18x7)),
         # right panel: lighting and colour
         Control('22', 'lighting caption', Rect(572, 70, 188, 22), Static(_heading), '',

@@ -121,6 +121,24 @@ def pill_plate(c, w, h):
     c.rounded((0, 0, w, h), h / 2, fill=DEEP, outline=PANEL_EDGE)
 
 
+@dataclass
+class Pill(Widget):
+    """A rounded button with a short caption the program draws (the
+    language): a dark well at rest, lighter under the mouse, red when
+    pressed."""
+
+    def paint(self, c, w, h, state):
+        box = (0, 0, w, h)
+        if state == 'over':
+            c.gradient(box, HOVER_TOP, HOVER, h / 2)
+            c.rounded(box, h / 2, outline=HOVER_EDGE)
+        elif state == 'down':
+            c.gradient(box, RED_MID, RED_DARK, h / 2)
+            c.rounded(box, h / 2, outline=RED)
+        else:
+            pill_plate(c, w, h)
+
+
 def well_plate(c, w, h):
     c.rounded((0, 0, w, h), 4, fill=DEEP, outline=PANEL_EDGE)
 
