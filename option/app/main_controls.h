@@ -58,6 +58,7 @@ enum class MainAction {
   kLighting,  // the lighting mode of `index`
   kColour,    // the colour of `index`
   kSettings,  // the settings page
+  kLanguage,  // the language chooser (with more than one language installed)
 };
 
 struct MainControl {
@@ -85,7 +86,7 @@ inline constexpr MainControl kMainControls[] = {
     {kKeyImport, MainAction::kImport, kTextMainImport},
     {kKeyExport, MainAction::kExport, kTextMainExport},
     {kKeyLogo, MainAction::kNone},
-    {kKeyLanguage, MainAction::kNone},
+    {kKeyLanguage, MainAction::kLanguage},
     {kKeyLightingA, MainAction::kLighting, 0, static_cast<int>(LightingButton::kModeA)},
     {kKeyLightingB, MainAction::kLighting, 0, static_cast<int>(LightingButton::kModeB)},
     {kKeyLightingOff, MainAction::kLighting, 0, static_cast<int>(LightingButton::kOff)},

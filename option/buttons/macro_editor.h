@@ -140,6 +140,9 @@ class MacroEditor {
   // for a selected delay line.
   bool CanShowMenu() const { return !recording_; }
   bool MenuOffersEdit(int selectedLine) const;
+  // The texts are now those of another language: the event lines are made
+  // again with the new key names; nothing else changes.
+  EditorUpdate NamesChanged() { return RefreshEvents(); }
 
   // --- state ---------------------------------------------------------------
   int SelectedIndex() const { return selectedIndex_; }

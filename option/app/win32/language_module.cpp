@@ -13,9 +13,13 @@ std::filesystem::path ChosenLanguageModule(const std::filesystem::path& programF
 }
 
 bool LanguageTexts::Load(const std::filesystem::path& module) {
+  framework::ModuleHandle loaded = LoadLanguageModule(module);
+  if (!loaded && module_) {
+    return false;
+  }
   const Language* language = LanguageOfModuleFile(module);
   shown_ = language != nullptr ? language : &EnglishLanguage();
-  module_ = LoadLanguageModule(module);
+  module_ = std::move(loaded);
   return static_cast<bool>(module_);
 }
 

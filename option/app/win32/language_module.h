@@ -24,8 +24,9 @@ std::filesystem::path ChosenLanguageModule(const std::filesystem::path& programF
 // which Load replaces while the windows keep this object.
 class LanguageTexts final : public TextSource {
  public:
-  // Loads `module` in place of the module loaded before (texts empty when
-  // it is missing or no module). False when it could not be loaded.
+  // Loads `module` in place of the module loaded before. False when it
+  // could not be loaded (missing, or no module): the texts loaded before
+  // stay, and without any the texts are empty.
   bool Load(const std::filesystem::path& module);
   // The language of the loaded module (English for a file that is none of
   // ours, and before any Load).

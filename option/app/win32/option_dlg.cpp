@@ -183,7 +183,6 @@ bool COptionDlg::OnInitDialog() {
   }
   Button<kKeySettings>().SetCheck(0);
   ShowContentPage(ContentPage::kStart);
-  SetCaption(Button<kKeyLanguage>(), std::wstring(win32::Wide(texts_.Shown().shortName)));
   Refresh();
   // The hidden pages are built once the window has shown itself: the user
   // sees it complete without waiting for pages nobody looks at yet.

@@ -6,7 +6,8 @@
 // option_dlg_controls.cpp (the window's own controls and what they show),
 // option_dlg_requests.cpp (the pages' requests, Helper's messages, apply,
 // the wait and closing), option_dlg_profile.cpp (rename, program, import,
-// export, restore, the modal dialogs).
+// export, restore, the modal dialogs), option_dlg_language.cpp (the
+// language chooser and the switch of every text).
 #pragma once
 
 #include <windows.h>
@@ -21,6 +22,7 @@
 #include "device/clock.h"
 #include "framework/handles.h"
 #include "option/app/apply_wait.h"
+#include "option/app/language_choice.h"
 #include "option/app/main_controls.h"
 #include "option/app/win32/file_dialogs.h"
 #include "option/app/win32/language_module.h"
@@ -154,6 +156,15 @@ class COptionDlg final : public skin::SkinPage,
   void OnProgram();
   void OnImport();
   void OnExport();
+
+  // The language chooser (option_dlg_language.cpp): the entries of the
+  // installed languages, none without a choice; the switch of every text.
+  std::vector<LanguageEntry> LanguageChoices() const;
+  void OnLanguageButton();
+  void SwitchLanguage(const Language& language);
+  // The window's own texts from texts_: captions, the language's short
+  // name.
+  void LoadTexts();
 
   // The pages' requests and Helper's messages.
   void OnShowTab(WPARAM pageType);

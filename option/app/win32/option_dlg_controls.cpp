@@ -77,11 +77,20 @@ void COptionDlg::CreateControls(skin::SkinBuild& build) {
                     DimmedCopy(arrow->Image(skin::ButtonImage::Normal), kBackground, 65));
   }
 
+  // The language caption opens the chooser only when there is a choice.
+  if (skin::CBitmapBtn& language = Button<kKeyLanguage>(); language.hwnd() != nullptr) {
+    EnableWindow(language.hwnd(), LanguageChoices().empty() ? FALSE : TRUE);
+  }
+  LoadTexts();
+}
+
+void COptionDlg::LoadTexts() {
   for (std::size_t row = 0; row < kMainControlCount; ++row) {
     if (kMainControls[row].text != 0) {
       SetCaption(controls_[row], Text(kMainControls[row].text));
     }
   }
+  SetCaption(Button<kKeyLanguage>(), std::wstring(win32::Wide(LanguageCaption(texts_.Shown()))));
 }
 
 skin::CBitmapBtn* COptionDlg::Control(int key) {
@@ -190,6 +199,9 @@ void COptionDlg::Perform(const MainControl& control) {
       break;
     case MainAction::kSettings:
       OnSettingsButton();
+      break;
+    case MainAction::kLanguage:
+      OnLanguageButton();
       break;
   }
 }

@@ -52,10 +52,15 @@ void CDlgKeyCommand::CreateControls(app::SkinBuild& build) {
 
   ShowTip(captureButton_, build.AddButton(captureButton_, kCaptureKey));
   captureButton_.ToggleMode = 1;
-  captureButton_.Text = TextOf(kTextEdit);
   ShowTip(restoreButton_, build.AddButton(restoreButton_, kRestoreKey));
-  restoreButton_.Text = TextOf(kTextResetToDefault);
+  LoadTexts();
   ShowModifiers();
+}
+
+void CDlgKeyCommand::LoadTexts() {
+  captureButton_.Text = TextOf(kTextEdit);
+  restoreButton_.Text = TextOf(kTextResetToDefault);
+  ShowKeyName();
 }
 
 void CDlgKeyCommand::PaintOver(HDC dc) {

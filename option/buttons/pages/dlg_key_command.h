@@ -39,6 +39,7 @@ class CDlgKeyCommand final : public app::OptionPage {
 
  protected:
   void CreateControls(app::SkinBuild& build) override;
+  void LoadTexts() override;
   void PaintOver(HDC dc) override;
   bool OnCommand(WORD id, WORD code, HWND control) override;
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -103,4 +103,9 @@ void CDlgLayout::Refresh() {
   ShowSlot(Host().SelectedSlot());
 }
 
+void CDlgLayout::LoadTexts() {
+  LoadCaptions();
+  ShowSlot(checked_);
+}
+
 }  // namespace mouse::buttons

@@ -29,6 +29,7 @@ class CDlgLayout final : public app::OptionPage {
 
  protected:
   void CreateControls(app::SkinBuild& build) override;
+  void LoadTexts() override;
   bool OnCommand(WORD id, WORD code, HWND control) override;
 
  private:

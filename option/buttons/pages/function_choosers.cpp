@@ -70,6 +70,14 @@ void FunctionListPage::CreateControls(app::SkinBuild&) {
   }
 }
 
+void FunctionListPage::LoadTexts() {
+  for (int list = 0; list < ListCount(); ++list) {
+    if (List(list).hwnd() != nullptr) List(list).Send(LB_RESETCONTENT);
+    FillList(list);
+  }
+  SelectOnly(slot_ >= 0 ? EntryForRecord(chooser_, record_, slot_) : std::nullopt);
+}
+
 void FunctionListPage::PaintOver(HDC dc) {
   const auto lists = ChooserLists(chooser_);
   for (std::size_t i = 0; i < lists.size() && i < std::size(kListPlaces); ++i) {

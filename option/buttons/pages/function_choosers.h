@@ -35,6 +35,8 @@ class FunctionListPage : public app::OptionPage {
 
  protected:
   void CreateControls(app::SkinBuild& build) override;
+  // The entries anew, the slot's entry selected again.
+  void LoadTexts() override;
   void PaintOver(HDC dc) override;
   bool OnCommand(WORD id, WORD code, HWND control) override;
 

@@ -78,9 +78,7 @@ void CMacroManager::ReleaseHook() { hook_.Release(); }
 void CMacroManager::CreateControls(app::SkinBuild& build) {
   SetWindowTextW(hwnd(), kWindowText);
   ShowTip(newButton_, build.AddButton(newButton_, kNewKey));
-  newButton_.Text = TextOf(kTextMacroNew);
   ShowTip(deleteButton_, build.AddButton(deleteButton_, kDeleteKey));
-  deleteButton_.Text = TextOf(kTextMacroDelete);
   // Switched off while recording: their captions say so too.
   newButton_.DisabledTextColor = kDisabledText;
   deleteButton_.DisabledTextColor = kDisabledText;
@@ -94,8 +92,7 @@ void CMacroManager::CreateControls(app::SkinBuild& build) {
     button->FontHeight = 17;
     button->FontWidth = 6;
   }
-  recordButton_.Text = TextOf(kTextMacroRecord);
-  deleteEventButton_.Text = TextOf(kTextMacroDelete);
+  LoadTexts();
 
   SetUpList(macroList_, hwnd(), build.Item(kMacroListKey), kMacroListId, Host().ScrollBarPicture());
   SetUpList(eventList_, hwnd(), build.Item(kEventListKey), kEventListId, Host().ScrollBarPicture());
@@ -166,6 +163,19 @@ void CMacroManager::Apply(const EditorUpdate& requested) {
   }
   if (update.assignIndex >= 0) {
     Host().PostToMain(kMsgAssignment, 5, update.assignIndex);
+  }
+}
+
+void CMacroManager::LoadTexts() {
+  newButton_.Text = TextOf(kTextMacroNew);
+  deleteButton_.Text = TextOf(kTextMacroDelete);
+  recordButton_.Text = TextOf(editor_.Recording() ? kTextMacroStop : kTextMacroRecord);
+  deleteEventButton_.Text = TextOf(kTextMacroDelete);
+  if (eventList_.hwnd() != nullptr) {
+    // The same lines with the new names: the selection stays where it was.
+    const LRESULT selected = eventList_.Send(LB_GETCURSEL);
+    Apply(editor_.NamesChanged());
+    if (selected >= 0) eventList_.Send(LB_SETCURSEL, static_cast<WPARAM>(selected));
   }
 }
 

@@ -51,6 +51,7 @@ class CMacroManager final : public app::OptionPage {
 
  protected:
   void CreateControls(app::SkinBuild& build) override;
+  void LoadTexts() override;
   void PaintOver(HDC dc) override;
   bool OnCommand(WORD id, WORD code, HWND control) override;
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

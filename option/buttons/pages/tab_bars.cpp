@@ -14,9 +14,15 @@ void TabBarPage::CreateControls(app::SkinBuild& build) {
   for (int i = 0; i < TabCount(); ++i) {
     skin::CBitmapBtn& tab = Tab(i);
     const skin::SkinItem item = build.AddButton(tab, i + 1);
-    tab.Text = TextOf(kTextTabCaptions[i]);
     tab.TextAlign = 1;
     ShowTip(tab, item);
+  }
+  LoadTexts();
+}
+
+void TabBarPage::LoadTexts() {
+  for (int i = 0; i < TabCount(); ++i) {
+    Tab(i).Text = TextOf(kTextTabCaptions[i]);
   }
 }
 

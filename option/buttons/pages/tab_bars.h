@@ -25,6 +25,7 @@ class TabBarPage : public app::OptionPage {
 
  protected:
   void CreateControls(app::SkinBuild& build) override;
+  void LoadTexts() override;
   bool OnCommand(WORD id, WORD code, HWND control) override;
 
  private:

@@ -15,6 +15,14 @@ OptionPage::OptionPage(PageHost& host, const DLGTEMPLATE* dialogTemplate, SkinSe
 
 bool OptionPage::CreatePage(HWND parent) { return CreateModeless(parent); }
 
+void OptionPage::ShowTexts() {
+  LoadTexts();
+  tips_.Show(host_.Texts());
+  if (hwnd() != nullptr) {
+    RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+  }
+}
+
 bool IsDialogKey(const MSG& message) {
   switch (message.message) {
     case WM_KEYDOWN:

@@ -102,11 +102,19 @@ class OptionPage : public skin::SkinPage {
   // put into effect in the system at once (the system page: the
   // double-click time).
   virtual void Discarded() {}
+  // The host's texts are now those of another language: the page shows
+  // every text again (LoadTexts), its tooltips, and repaints itself and its
+  // controls (the texts it paints are read as it paints).
+  void ShowTexts();
 
  protected:
   PageHost& Host() const { return host_; }
   // Text N of the language module.
   std::wstring TextOf(int id) const { return host_.Text(id); }
+  // Sets every text the page keeps (captions, list entries, names) from
+  // Texts(): a page calls it once its controls are made, and ShowTexts
+  // calls it again. Pages whose texts are all painted need none.
+  virtual void LoadTexts() {}
   // Gives `button` the tooltip its skin item names (none for an empty one),
   // in the language of the host's texts.
   void ShowTip(skin::CBitmapBtn& button, const skin::SkinItem& item) {

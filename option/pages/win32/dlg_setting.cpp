@@ -35,8 +35,10 @@ void CDlgSetting::CreateControls(app::SkinBuild& build) {
   web_.SetCheck(0);
   build.AddButton(restore_, 2);
   restore_.SetCheck(0);
-  restore_.Text = TextOf(kTextRestoreButton);
+  LoadTexts();
 }
+
+void CDlgSetting::LoadTexts() { restore_.Text = TextOf(kTextRestoreButton); }
 
 void CDlgSetting::PaintOver(HDC dc) {
   SetBkColor(dc, kPageColour);

@@ -28,6 +28,7 @@ class CDlgSetting final : public app::OptionPage {
 
  protected:
   void CreateControls(app::SkinBuild& build) override;
+  void LoadTexts() override;
   void PaintOver(HDC dc) override;
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   bool OnCommand(WORD id, WORD code, HWND control) override;

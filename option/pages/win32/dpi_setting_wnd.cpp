@@ -27,6 +27,14 @@ bool CDpiSettingWnd::Create(HWND page, const RECT& rect, int id, std::wstring na
                                                      static_cast<UINT_PTR>(id)));
 }
 
+void CDpiSettingWnd::SetName(std::wstring name) {
+  name_ = std::move(name);
+  select_.Text = name_;
+  if (select_.hwnd() != nullptr) {
+    InvalidateRect(select_.hwnd(), nullptr, FALSE);
+  }
+}
+
 bool CDpiSettingWnd::OnCreate(const CREATESTRUCTW&) {
   if (select_.Create(hwnd(), kSelectRect, 0, kVisibleChild)) {
     select_.Text = name_;

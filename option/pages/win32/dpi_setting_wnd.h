@@ -53,6 +53,8 @@ class CDpiSettingWnd : public framework::Window {
   // select button and the slider theirs; the select button is unchecked.
   void SetRowImages(HBITMAP normal, HBITMAP over, HBITMAP down, HBITMAP disabled, const RECT& rect);
 
+  // The select button's caption (the level's name in another language).
+  void SetName(std::wstring name);
   // The level's value: the thumb (kept on the slider) and the CPI text.
   void SetValue(int value);
   // Switches the select button, the slider and the label on or off

@@ -72,6 +72,12 @@ void CSensExDlg::CreateControls(app::SkinBuild& build) {
   otg_.SetPos(kOtgMin);
 }
 
+void CSensExDlg::LoadTexts() {
+  for (CDpiSettingWnd& row : rows_) {
+    row.SetName(TextOf(kRowNameTextBase + row.Id()));
+  }
+}
+
 void CSensExDlg::Refresh() {
   const ProfileRecord* profile = Host().CurrentProfile();
   if (profile == nullptr) {

@@ -40,6 +40,8 @@ class CSensExDlg final : public app::OptionPage {
 
  protected:
   void CreateControls(app::SkinBuild& build) override;
+  // The names of the CPI level rows.
+  void LoadTexts() override;
   void PaintOver(HDC dc) override;
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   bool OnCommand(WORD id, WORD code, HWND control) override;

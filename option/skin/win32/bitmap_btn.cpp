@@ -85,6 +85,21 @@ void CBitmapBtn::SetTooltipText(const wchar_t* text, bool activate) {
   tooltip_.Activate(activate);
 }
 
+void CBitmapBtn::EnableTooltip(bool on) {
+  if (!tooltip_.created() || on == tooltip_.active()) {
+    return;
+  }
+  // A tooltip shows no empty text: a show its timer brings meanwhile
+  // stays away.
+  if (!on) {
+    suspendedTip_ = tooltip_.ToolText(hwnd(), 1);
+    tooltip_.SetToolText(hwnd(), 1, L"");
+  } else {
+    tooltip_.SetToolText(hwnd(), 1, suspendedTip_.c_str());
+  }
+  tooltip_.Activate(on);
+}
+
 bool CBitmapBtn::PreTranslateMessage(MSG& message) {
   // Only a button with a tooltip hands it its mouse messages.
   if (message.hwnd == hwnd() && tooltip_.created() && message.message >= WM_MOUSEFIRST &&

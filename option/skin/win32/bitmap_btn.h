@@ -62,6 +62,10 @@ class CBitmapBtn : public framework::Window {
   // the text and is switched on or off.
   void SetTooltipText(const wchar_t* text, bool activate);
   const framework::Tooltip& Tooltip() const { return tooltip_; }
+  // Switches a tooltip that exists off (it leaves the screen, and a show
+  // already timed does not come) or on again with its text: off while a
+  // menu the button opened is up.
+  void EnableTooltip(bool on);
 
   bool PreTranslateMessage(MSG& message) override;
 
@@ -80,7 +84,8 @@ class CBitmapBtn : public framework::Window {
   framework::GdiBitmap images_[4];
   framework::Tooltip tooltip_;
   bool leaveTracking_ = false;
-  bool pressed_ = false;  // toggle mode: a press that began on the button
+  bool pressed_ = false;       // toggle mode: a press that began on the button
+  std::wstring suspendedTip_;  // the tooltip's text while it is off
 };
 
 }  // namespace mouse::skin

@@ -1,5 +1,7 @@
 #include "option/skin/win32/ex_menu.h"
 
+#include <algorithm>
+
 #include "framework/dc.h"
 #include "framework/window.h"
 #include "option/skin/skin_colours.h"
@@ -75,6 +77,18 @@ UINT CExMenu::Track(HWND owner, POINT screen, UINT flags) {
                                                         screen.x, screen.y, 0, owner, nullptr));
   PostMessageW(owner, WM_NULL, 0, 0);
   return command;
+}
+
+void CExMenu::FitToTexts(int room) {
+  const framework::WindowDC screen(nullptr);
+  framework::SelectObjectGuard select(screen, Font());
+  int widest = 0;
+  for (const Item& item : items_) {
+    SIZE extent{};
+    GetTextExtentPoint32W(screen, item.text.c_str(), static_cast<int>(item.text.size()), &extent);
+    widest = std::max(widest, static_cast<int>(extent.cx));
+  }
+  MenuWidth = std::max(MenuWidth, room + widest);
 }
 
 HFONT CExMenu::Font() {

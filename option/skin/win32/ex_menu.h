@@ -66,6 +66,12 @@ class CExMenu : public framework::MenuItemPainter {
 
   const std::list<Item>& Items() const { return items_; }
 
+  // Makes the menu as wide as its widest text drawn in its font, plus
+  // `room` (the text's margin, and the arrow of a submenu entry): the
+  // width AppendItem estimates counts characters, and the condensed face's
+  // capitals are wider than it counts.
+  void FitToTexts(int room);
+
   // Shows the menu at a screen point for `owner` and returns the chosen
   // command (0 when none).
   UINT Track(HWND owner, POINT screen, UINT flags = TPM_LEFTALIGN | TPM_TOPALIGN);

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Screenshots of the programs in each language, with the language stored in
 # config.ini as a user's choice: Option's main window with every page and
-# dialog, the macro page's menu, the display program's notice and Helper's
-# tray menu. Option runs beside Helper and the virtual mouse, from a copy of
-# the program folder.
+# dialog, a tooltip, the language chooser, the macro page's menu and event
+# list, the display program's notice and Helper's tray menu. Option runs
+# beside Helper and the virtual mouse, from a copy of the program folder.
 #   tests/windows/lang/screenshots.sh [out-folder] [language ...]
 #     (default build/screens/lang, languages de fr)
 # Needs build/win64/dist (scripts/build.sh win64).
@@ -57,6 +57,9 @@ for language in "${languages[@]}"; do
     click 89 303
     for dx in 70 78 87; do xdotool mousemove $((X + dx)) $((Y + 658)); sleep 0.1; done
     sleep 1.5; shot tooltip
+    # The language chooser under the language caption.
+    click 89 334; sleep 0.5; shot language-menu
+    close
     # The system'"'"'s open dialog names the kind of profile file.
     click 89 222; sleep 1; shot import-dialog      # Import
     close

@@ -1,8 +1,9 @@
-// Helper and the display program in the user's language, end to end under
-// Wine with the virtual mouse: the tray menu Helper opens is read item by
-// item inside Helper (a menu belongs to its process), and the display's
-// notice, while the choice in config.ini changes under the running
-// programs.
+// Helper, the display program and Option in the user's language, end to
+// end under Wine with the virtual mouse: the tray menu Helper opens is read
+// item by item inside Helper (a menu belongs to its process), and the
+// display's notice, while the choice in config.ini changes under the
+// running programs; and the choice made by clicks on Option's language
+// caption, which switches Option at once and Helper with it.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "option_run.h"
 #include "settings/coordination.h"
 #include "settings/win32/wide.h"
 #include "settings/win32/windows_code_page.h"
@@ -152,6 +154,53 @@ TEST_F(TrayLanguage, TrayMenuAndDisplayFollowTheStoredChoice) {
     EXPECT_TRUE(PumpUntil([&] { return system.DisplayText() == c.notice; }, 5000))
         << "the display shows " << ::testing::PrintToString(system.DisplayText());
   }
+}
+
+// The language caption of Option's main window (its "BUTTONINFO" key) and
+// the key of its Apply button.
+constexpr int kLanguageKey = 20, kApplyKey = 4, kLanguageHeadingKey = 18;
+
+// A click on the entry at `index` of the popup menu Option shows: the
+// entries are the menu's lines, 20 pixels each.
+bool ClickMenuEntry(const OptionRun& option, int index) {
+  HWND menu = nullptr;
+  if (!PumpUntil([&] { return (menu = PopupMenuOf(ProcessOf(option.Window()))) != nullptr; },
+                 5000)) {
+    return false;
+  }
+  RECT client{};
+  GetClientRect(menu, &client);
+  POINT entry{client.right / 2, 20 * index + 10};
+  ClientToScreen(menu, &entry);
+  return option.ClickAt(entry);
+}
+
+TEST_F(TrayLanguage, OptionsLanguageCaptionSwitchesOptionAndHelperFollows) {
+  ASSERT_TRUE(system.Mouse().Start());
+  ASSERT_TRUE(system.StartHelper());
+  ASSERT_TRUE(reader.Hook(system.HelperWindow()));
+  ASSERT_TRUE(system.WaitForReadBack());
+  OptionRun option(system.Folder());
+  ASSERT_TRUE(option.Start());
+  // Nothing stored, an English display language: English.
+  EXPECT_EQ(option.Caption(kLanguageKey), L"EN");
+  EXPECT_EQ(option.Caption(kApplyKey), L"Apply");
+
+  // The caption, then "Fran\u00E7ais", the last of English, Deutsch,
+  // Fran\u00E7ais.
+  ASSERT_TRUE(option.Click(kLanguageKey));
+  ASSERT_TRUE(ClickMenuEntry(option, 2));
+  EXPECT_TRUE(PumpUntil([&] { return option.Caption(kLanguageKey) == L"FR"; }, 5000))
+      << "the caption shows " << ::testing::PrintToString(option.Caption(kLanguageKey));
+  EXPECT_EQ(option.Caption(kApplyKey), L"Envoyer");
+  EXPECT_EQ(option.Caption(kLanguageHeadingKey), L"Langue");
+  EXPECT_EQ(StoredLanguageCode(system.Config()), u"fr");
+
+  // Helper follows no later than the next apply.
+  ASSERT_TRUE(option.Click(kApplyKey));
+  ASSERT_TRUE(option.WaitForApplyToEnd(30000));
+  EXPECT_EQ(TrayMenu(),
+            (std::vector<std::wstring>{L"Ouvrir les r\u00E9glages de la souris", L"", L"Quitter"}));
 }
 
 }  // namespace
