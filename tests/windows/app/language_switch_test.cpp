@@ -19,6 +19,7 @@
 #include "option_window_fixture.h"
 #include "page_input.h"
 #include "settings/coordination.h"
+#include "settings/fixed_text.h"
 #include "settings/ini_file.h"
 #include "settings/win32/windows_code_page.h"
 #include "support/lang/languages.h"
@@ -133,6 +134,42 @@ TEST_F(LanguageSwitchTest, ACaptionClickAndAnEntryShowEveryTextInTheChosenLangua
     ASSERT_TRUE(keys.CapturedKey().has_value());
     EXPECT_EQ(keys.CapturedKey()->key, kDeleteKey);
     EXPECT_EQ(Window().ShownContentPage(), ContentPage::kKeyCommand);
+  }
+}
+
+TEST_F(LanguageSwitchTest, TheShownMacrosEventLinesTakeTheNewWords) {
+  Install({u"en", u"de", u"fr"});
+  ASSERT_TRUE(OpenWindow());
+  auto& macros = PageOf<buttons::CMacroManager>(ContentPage::kMacroManager);
+  ASSERT_TRUE(PumpUntil([&] { return macros.hwnd() != nullptr; }, 10000));
+  // Macro m1 (the left button pressed, then Delete released) on slot 3,
+  // shown on the macros page.
+  const int entry = Window().Library().AddLibraryEntry(u"m1");
+  MacroLibraryEntry& macro = *Window().Library().LibraryEntryAt(entry);
+  macro.EventCount = 2;
+  macro.Events[0] = {kMouseKeyLeft, kActionPress, 0};
+  macro.Events[1] = {kDeleteKey, kActionRelease, 0};
+  MacroKeyInfo& record = Working().Profiles[0].MacroKeyInfo[kSlot];
+  record.FunctionCode = kMacro;
+  SetFixedText(record.MacroName, u"m1");
+  PostToMain(kMsgSlotSelected, kSlotSelectedCode, kSlot);
+  PostToMain(kMsgShowTab, static_cast<WPARAM>(ContentPage::kMacroManager));
+  ASSERT_EQ(macros.EventList().Count(), 2);
+
+  const struct {
+    const char16_t* code;
+    const wchar_t* mouseLine;
+    const wchar_t* keyLine;
+  } languages[] = {
+      {u"de", L"Linke Taste gedr\u00FCckt", L"Entf"},
+      {u"fr", L"Bouton gauche enfonc\u00E9", L"Suppr"},
+      {u"en", L"L Button Down", L"Delete"},
+  };
+  for (const auto& l : languages) {
+    SCOPED_TRACE(ToUtf8(l.code));
+    ASSERT_TRUE(Choose(l.code));
+    EXPECT_EQ(macros.EventList().ItemText(0), l.mouseLine);
+    EXPECT_EQ(macros.EventList().ItemText(1), l.keyLine);
   }
 }
 
