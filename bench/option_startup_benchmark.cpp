@@ -1,152 +1,516 @@
 // How long Option takes from its start to its first complete paint, against
 // a minimal Win32 program that shows a window of the same size started the
-// same way. A program counts as painted when the screen shows what it
-// draws: for Option, chosen pixels of its own picture, of the start page
-// and of the mouse picture, each in its place; for the yardstick, its
-// colour. Prints each program's median of several runs and their ratio.
+// same way, where the time goes, how fast the pages hidden at start answer,
+// and how much private memory Option and Helper keep.
+//
+//   option_startup_benchmark.exe [--runs N] [--compare NAME=FOLDER]...
+//
+// Both programs run from a fresh copy of the program folder (build/dist), in
+// turn, N times (9 by default); each --compare adds the Option.exe of
+// another program folder (another build, shown as NAME) to every round, so
+// builds are measured side by side under the same load. A program counts as painted when the
+// screen shows what it draws: for Option, chosen pixels of its own picture,
+// of the start page and of the mouse picture, each in its place; for the
+// yardstick, its colour. Right after the first paint the benchmark clicks a
+// tab (another one each round) and times until the screen shows its page.
+// Option reports its own phases through a shared record (see
+// option/skin/win32/startup_trace.h); Helper runs once, with the virtual
+// mouse, for its memory. Prints figures; never fails on them.
 #include <windows.h>
+
+#include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "framework/blit.h"
+#include "bench/screen_probe.h"
+#include "framework/handles.h"
 #include "option/page_contract/page_types.h"
-#include "option/skin/win32/skin_picture.h"
+#include "option/skin/startup_phases.h"
+#include "option/skin/win32/startup_trace.h"
+#include "settings/coordination.h"
 
 namespace {
 
-constexpr int kRuns = 7;
-constexpr double kGiveUpMs = 30000;
+namespace fs = std::filesystem;
+using bench::NowMs;
+using mouse::skin::StartupCount;
+using mouse::skin::StartupPhase;
+using mouse::skin::StartupTraceRecord;
 
-struct Probe {
-  POINT client;  // in the program's window
-  COLORREF colour;
+constexpr double kGiveUpMs = 30000;
+constexpr double kClickGiveUpMs = 5000;
+// Option's memory is read this long after its first paint, when the pages
+// hidden at start have been built.
+constexpr double kSettleMs = 2500;
+constexpr wchar_t kOptionTitle[] = L"TALVO Gaming Mouse";
+constexpr wchar_t kHelperTitle[] = L"PUXO-K4_Gaming_Mouse_Normal_Monitor";
+
+// A tab clicked right after the first paint: where, and what shows then.
+struct TabClick {
+  const char* name;
+  POINT client;           // in the main window
+  const wchar_t* before;  // the picture the area shows at start
+  const wchar_t* after;   // the picture of the page the click shows
+  mouse::app::AreaRect area;
+  bench::PictureChange change;
 };
 
-double NowMs() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+// One start of Option.
+struct OptionRun {
+  double paintMs = -1;
+  std::optional<StartupTraceRecord> trace;
+  double startMs = 0;    // the benchmark's clock at CreateProcess
+  double frequency = 0;  // of the trace's ticks
+  const TabClick* click = nullptr;
+  double clickMs = -1;
+  double privateMb = -1;
+};
+
+double Median(std::vector<double> values) {
+  values.erase(std::remove_if(values.begin(), values.end(), [](double v) { return v < 0; }),
+               values.end());
+  if (values.empty()) return -1;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
 }
 
-bool Near(COLORREF a, COLORREF b) {
-  const auto close = [](int x, int y) { return std::abs(x - y) <= 10; };
-  return close(GetRValue(a), GetRValue(b)) && close(GetGValue(a), GetGValue(b)) &&
-         close(GetBValue(a), GetBValue(b));
+double PrivateMb(HANDLE process) {
+  PROCESS_MEMORY_COUNTERS_EX counters{};
+  counters.cb = sizeof counters;
+  if (!GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                            sizeof counters)) {
+    return -1;
+  }
+  // Committed private memory (under Wine: the resident anonymous memory).
+  const SIZE_T bytes = counters.PrivateUsage != 0 ? counters.PrivateUsage : counters.PagefileUsage;
+  return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
-// The brightest pixel of a picture (far from the dark background, so the
-// screen shows it only once the picture is drawn), at `offset` in the
-// window.
-bool BrightestOf(const std::filesystem::path& picture, POINT offset, Probe& probe) {
-  framework::GdiBitmap bitmap;
-  SIZE size{};
-  if (!mouse::skin::LoadSkinPicture(picture, bitmap, size)) return false;
-  const HDC dc = CreateCompatibleDC(nullptr);
-  const HGDIOBJ old = SelectObject(dc, bitmap.get());
-  int best = -1;
-  for (int y = 2; y < size.cy - 2; y += 3) {
-    for (int x = 2; x < size.cx - 2; x += 3) {
-      const COLORREF c = GetPixel(dc, x, y);
-      const int light = GetRValue(c) + GetGValue(c) + GetBValue(c);
-      if (light > best) {
-        best = light;
-        probe = {{offset.x + x, offset.y + y}, c};
-      }
+// A fresh copy of a program folder beside the benchmark, removed at the end.
+class FolderCopy {
+ public:
+  FolderCopy(const fs::path& from, const fs::path& to) : path_(to) {
+    std::error_code error;
+    fs::remove_all(to, error);
+    fs::copy(from, to, fs::copy_options::recursive, error);
+    ok_ = !error && fs::exists(to / "Option.exe");
+  }
+  ~FolderCopy() {
+    std::error_code error;
+    fs::remove_all(path_, error);
+  }
+  FolderCopy(const FolderCopy&) = delete;
+  FolderCopy& operator=(const FolderCopy&) = delete;
+  bool ok() const { return ok_; }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+  bool ok_ = false;
+};
+
+// The record a started Option writes its phases into, named in its
+// environment.
+class TraceChannel {
+ public:
+  explicit TraceChannel(int number) {
+    const std::wstring name = L"Local\\OptionStartupTrace." +
+                              std::to_wstring(GetCurrentProcessId()) + L"." +
+                              std::to_wstring(number);
+    mapping_.reset(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                      sizeof(StartupTraceRecord), name.c_str()));
+    if (mapping_) {
+      view_.reset(MapViewOfFile(mapping_.get(), FILE_MAP_READ, 0, 0, sizeof(StartupTraceRecord)));
+    }
+    if (view_) {
+      SetEnvironmentVariableW(mouse::skin::startup_trace::kVariable, name.c_str());
     }
   }
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  return best > 0;
-}
+  ~TraceChannel() { Unset(); }
+  TraceChannel(const TraceChannel&) = delete;
+  TraceChannel& operator=(const TraceChannel&) = delete;
 
-// Starts the program, waits until its window shows every probe; the time
-// it took in milliseconds, or a negative number when it never did.
-double TimeToPaint(const std::filesystem::path& program, const wchar_t* title,
-                   const std::vector<Probe>& probes) {
+  // The started program has its copy of the environment: later programs
+  // get none.
+  void Unset() { SetEnvironmentVariableW(mouse::skin::startup_trace::kVariable, nullptr); }
+
+  // The record once the program has stamped its first complete paint.
+  std::optional<StartupTraceRecord> Read(double waitMs) const {
+    if (!view_) return std::nullopt;
+    const auto* shared = static_cast<const volatile StartupTraceRecord*>(view_.get());
+    const double until = NowMs() + waitMs;
+    do {
+      if (shared->magic == StartupTraceRecord::kMagic && shared->firstPaintDone != 0) {
+        MemoryBarrier();
+        StartupTraceRecord copy;
+        std::memcpy(&copy, view_.get(), sizeof copy);
+        if (copy.size != sizeof copy) return std::nullopt;  // another build's layout
+        return copy;
+      }
+      Sleep(5);
+    } while (NowMs() < until);
+    return std::nullopt;
+  }
+
+ private:
+  framework::KernelHandle mapping_;
+  framework::MappedView view_;
+};
+
+struct Started {
+  framework::KernelHandle process;
+  double startMs = 0;
+};
+
+Started Start(const fs::path& program, const wchar_t* arguments = nullptr) {
   std::wstring commandLine = L"\"" + program.wstring() + L"\"";
+  if (arguments != nullptr) commandLine += std::wstring(L" ") + arguments;
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  const double start = NowMs();
-  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      program.parent_path().c_str(), &startup, &process)) {
-    return -1;
+  Started started;
+  started.startMs = NowMs();
+  if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                     program.parent_path().c_str(), &startup, &process)) {
+    CloseHandle(process.hThread);
+    started.process.reset(process.hProcess);
   }
-  double painted = -1;
-  const HDC screen = GetDC(nullptr);
-  while (NowMs() - start < kGiveUpMs) {
-    const HWND window = FindWindowW(nullptr, title);
-    if (window != nullptr && IsWindowVisible(window)) {
-      POINT origin{0, 0};
-      ClientToScreen(window, &origin);
-      const bool all = std::all_of(probes.begin(), probes.end(), [&](const Probe& p) {
-        return Near(GetPixel(screen, origin.x + p.client.x, origin.y + p.client.y), p.colour);
-      });
-      if (all) {
-        painted = NowMs() - start;
-        break;
-      }
+  return started;
+}
+
+void Stop(Started& started) {
+  if (!started.process) return;
+  TerminateProcess(started.process.get(), 0);
+  WaitForSingleObject(started.process.get(), 10000);
+  started.process.reset();
+  Sleep(300);  // the window is gone before the next start
+}
+
+// The visible window titled `title` once it shows every probe; the time
+// from the start in ms, negative when it never did.
+double WaitForPaint(const Started& started, const wchar_t* title,
+                    const std::vector<bench::Probe>& probes, HWND* window = nullptr) {
+  while (NowMs() - started.startMs < kGiveUpMs) {
+    const HWND found = FindWindowW(nullptr, title);
+    if (found != nullptr && IsWindowVisible(found) && bench::ShowsProbes(found, probes)) {
+      if (window != nullptr) *window = found;
+      return NowMs() - started.startMs;
     }
+    if (WaitForSingleObject(started.process.get(), 0) == WAIT_OBJECT_0) break;
     Sleep(1);
   }
-  ReleaseDC(nullptr, screen);
-  TerminateProcess(process.hProcess, 0);
-  WaitForSingleObject(process.hProcess, 10000);
-  CloseHandle(process.hProcess);
-  CloseHandle(process.hThread);
-  Sleep(300);  // the window is gone before the next start
+  return -1;
+}
+
+void ClickAt(POINT screen) {
+  SetCursorPos(screen.x, screen.y);
+  INPUT inputs[2] = {};
+  inputs[0].type = INPUT_MOUSE;
+  inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  inputs[1].type = INPUT_MOUSE;
+  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, inputs, sizeof(INPUT));
+}
+
+// Clicks the tab and times until its page shows; negative when it never did.
+double TimeClick(HWND window, const TabClick& tab) {
+  POINT screen = tab.client;
+  ClientToScreen(window, &screen);
+  const double clicked = NowMs();
+  ClickAt(screen);
+  while (NowMs() - clicked < kClickGiveUpMs) {
+    if (tab.change.Shown(window)) return NowMs() - clicked;
+    Sleep(1);
+  }
+  return -1;
+}
+
+double TimeMinimal(const fs::path& program) {
+  static const std::vector<bench::Probe> probes = {{{385, 340}, RGB(200, 30, 30)}};
+  Started started = Start(program);
+  if (!started.process) return -1;
+  const double painted = WaitForPaint(started, L"Minimal window", probes);
+  Stop(started);
   return painted;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? -1 : values[values.size() / 2];
+OptionRun TimeOption(const fs::path& program, const std::vector<bench::Probe>& probes,
+                     const TabClick* click, int number) {
+  OptionRun run;
+  TraceChannel trace(number);
+  Started started = Start(program);
+  trace.Unset();
+  if (!started.process) return run;
+  run.startMs = started.startMs;
+  HWND window = nullptr;
+  run.paintMs = WaitForPaint(started, kOptionTitle, probes, &window);
+  if (run.paintMs >= 0 && click != nullptr) {
+    run.click = click;
+    run.clickMs = TimeClick(window, *click);
+  }
+  run.trace = trace.Read(1000);
+  if (run.paintMs >= 0) {
+    const double settleUntil = started.startMs + run.paintMs + kSettleMs;
+    while (NowMs() < settleUntil) Sleep(20);
+    run.privateMb = PrivateMb(started.process.get());
+  }
+  Stop(started);
+  return run;
+}
+
+// Helper with the virtual mouse, from the folder copy: its private memory
+// once it has been up for a few seconds.
+double HelperPrivateMb(const fs::path& folder) {
+  Started virtualMouse = Start(folder / "VirtualMouse.exe");
+  Sleep(2000);
+  Started helper = Start(folder / "Helper.exe");
+  double megabytes = -1;
+  HWND window = nullptr;
+  const double until = NowMs() + 15000;
+  while (window == nullptr && NowMs() < until) {
+    window = FindWindowW(nullptr, kHelperTitle);
+    Sleep(50);
+  }
+  if (window != nullptr) {
+    Sleep(5000);
+    megabytes = PrivateMb(helper.process.get());
+    // Helper's own way out ends the display program it started, too.
+    PostMessageW(window, WM_COMMAND, mouse::kCommandExit, 0);
+    WaitForSingleObject(helper.process.get(), 10000);
+  }
+  Stop(helper);
+  Stop(virtualMouse);
+  return megabytes;
+}
+
+double TicksMs(const OptionRun& run, std::int64_t ticks) {
+  return run.trace ? 1000.0 * static_cast<double>(ticks) / static_cast<double>(run.trace->frequency)
+                   : -1;
+}
+
+// The benchmark's clock and the trace's are the same counter.
+double EntryMs(const OptionRun& run) {
+  if (!run.trace) return -1;
+  return TicksMs(run, run.trace->entry) - run.startMs;
+}
+
+double FirstPaintDoneMs(const OptionRun& run) {
+  if (!run.trace) return -1;
+  return TicksMs(run, run.trace->firstPaintDone) - run.startMs;
+}
+
+template <typename Value>
+double MedianOf(const std::vector<OptionRun>& runs, Value value) {
+  std::vector<double> values;
+  for (const OptionRun& run : runs) values.push_back(value(run));
+  return Median(values);
+}
+
+void PrintRow(const char* label, const std::vector<double>& figures, const char* format = "%8.0f") {
+  std::printf("  %-38s", label);
+  for (double figure : figures) {
+    if (figure < 0) {
+      std::printf("%8s", "-");
+    } else {
+      std::printf(format, figure);
+    }
+  }
+  std::printf("\n");
+}
+
+void PrintList(const char* label, const std::vector<double>& values) {
+  std::printf("  %-38s", label);
+  for (double v : values) std::printf(" %.0f", v);
+  std::printf("\n");
+}
+
+struct Build {
+  std::string name;
+  fs::path folder;
+  std::vector<OptionRun> runs;
+};
+
+void PrintBreakdown(const std::vector<Build>& builds) {
+  std::printf("where Option's start goes (medians, ms):\n");
+  std::printf("  %-38s", "");
+  for (const Build& build : builds) std::printf("%8s", build.name.c_str());
+  std::printf("\n");
+  const auto row = [&](const char* label, auto value) {
+    std::vector<double> figures;
+    for (const Build& build : builds) figures.push_back(MedianOf(build.runs, value));
+    PrintRow(label, figures);
+  };
+  row("process start to the program's entry", [](const OptionRun& r) { return EntryMs(r); });
+  for (int i = 0; i < mouse::skin::kStartupPhaseCount; ++i) {
+    const auto phase = static_cast<StartupPhase>(i);
+    const std::string label(mouse::skin::StartupPhaseName(phase));
+    row(label.c_str(),
+        [i](const OptionRun& r) { return r.trace ? TicksMs(r, r.trace->phaseTicks[i]) : -1; });
+  }
+  row("first paint done to seen on the screen",
+      [](const OptionRun& r) { return r.trace ? r.paintMs - FirstPaintDoneMs(r) : -1; });
+  row("start to first complete paint (seen)", [](const OptionRun& r) { return r.paintMs; });
+  for (int i = 0; i < mouse::skin::kStartupCountCount; ++i) {
+    const std::string label(mouse::skin::StartupCountName(static_cast<StartupCount>(i)));
+    row(label.c_str(),
+        [i](const OptionRun& r) { return r.trace ? static_cast<double>(r.trace->counts[i]) : -1; });
+  }
+  bool anyTrace = false;
+  for (const Build& build : builds) {
+    for (const OptionRun& run : build.runs) anyTrace = anyTrace || run.trace.has_value();
+  }
+  if (!anyTrace) std::printf("  (no build reported its phases)\n");
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  int runs = 9;
+  std::vector<std::pair<std::string, fs::path>> compare;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == "--runs" && i + 1 < argc) {
+      runs = std::max(1, std::atoi(argv[++i]));
+    } else if (argument == "--compare" && i + 1 < argc) {
+      const std::string value = argv[++i];
+      const std::size_t equals = value.find('=');
+      if (equals == std::string::npos) {
+        compare.emplace_back("compared", fs::path(value));
+      } else {
+        compare.emplace_back(value.substr(0, equals), fs::path(value.substr(equals + 1)));
+      }
+    } else {
+      std::printf("usage: option_startup_benchmark [--runs N] [--compare NAME=FOLDER]...\n");
+      return 2;
+    }
+  }
+
   wchar_t self[MAX_PATH] = {};
   GetModuleFileNameW(nullptr, self, MAX_PATH);
-  const std::filesystem::path build = std::filesystem::path(self).parent_path().parent_path();
-  const std::filesystem::path dist = build / "dist";
-  const std::filesystem::path skins = dist / "Skins";
+  const fs::path benchFolder = fs::path(self).parent_path();
+  const fs::path build = benchFolder.parent_path();
+  const std::wstring suffix = std::to_wstring(GetCurrentProcessId());
+  FolderCopy folder(build / "dist", benchFolder / (L"startup-folder." + suffix));
+  if (!folder.ok()) {
+    std::printf("option startup: cannot copy the program folder %ls\n", (build / "dist").c_str());
+    return 1;
+  }
+  std::vector<std::unique_ptr<FolderCopy>> compareFolders;
+  for (const auto& [name, path] : compare) {
+    compareFolders.push_back(std::make_unique<FolderCopy>(
+        path, benchFolder /
+                  (L"startup-compare." + std::to_wstring(compareFolders.size()) + L"." + suffix)));
+    if (!compareFolders.back()->ok()) {
+      std::printf("option startup: cannot copy the program folder %ls\n", path.c_str());
+      return 1;
+    }
+  }
+  const fs::path skins = folder.path() / "Skins";
 
   using mouse::app::kContentArea;
+  using mouse::app::kLeftColumnArea;
   using mouse::app::kPictureArea;
-  std::vector<Probe> optionProbes(3);
-  if (!BrightestOf(skins / "main_normal.JPG", {0, 0}, optionProbes[0]) ||
-      !BrightestOf(skins / "start.JPG", {kContentArea.left, kContentArea.top}, optionProbes[1]) ||
-      !BrightestOf(skins / "mouse_normal.JPG", {kPictureArea.left, kPictureArea.top},
-                   optionProbes[2])) {
+  std::vector<bench::Probe> probes(3);
+  if (!bench::BrightestOf(skins / "main_normal.JPG", {0, 0}, probes[0]) ||
+      !bench::BrightestOf(skins / "start.JPG", {kContentArea.left, kContentArea.top}, probes[1]) ||
+      !bench::BrightestOf(skins / "mouse_normal.JPG", {kPictureArea.left, kPictureArea.top},
+                          probes[2])) {
     std::printf("option startup: the skin's pictures are missing in %ls\n", skins.c_str());
     return 1;
   }
-  const std::vector<Probe> minimalProbes = {{{385, 340}, RGB(200, 30, 30)}};
 
-  std::vector<double> option, minimal;
-  for (int run = 0; run < kRuns; ++run) {
-    minimal.push_back(
-        TimeToPaint(build / "bench" / "minimal_window.exe", L"Minimal window", minimalProbes));
-    option.push_back(TimeToPaint(dist / "Option.exe", L"TALVO Gaming Mouse", optionProbes));
+  // The tabs of the left column at start, the settings button, and a button
+  // of the mouse picture (which brings the button tabs).
+  const auto tabPoint = [&](int tab) {
+    return POINT{kLeftColumnArea.left + 90, kLeftColumnArea.top + 31 * tab + 14};
+  };
+  std::vector<TabClick> clicks = {
+      {"speed tab", tabPoint(1), L"start.JPG", L"speed_normal.JPG", kContentArea, {}},
+      {"system tab", tabPoint(2), L"start.JPG", L"system_normal.JPG", kContentArea, {}},
+      {"settings button", {98, 34}, L"start.JPG", L"Settings_normal.JPG", kContentArea, {}},
+      {"mouse button",
+       {kPictureArea.left + 349, kPictureArea.top + 44},
+       L"no_button_tab_normal.JPG",
+       L"button_tab_normal.JPG",
+       kLeftColumnArea,
+       {}},
+  };
+  for (TabClick& click : clicks) {
+    click.change = bench::PictureChange(bench::ReadPicture(skins / click.before),
+                                        bench::ReadPicture(skins / click.after),
+                                        {click.area.left, click.area.top});
   }
-  std::printf("%-40s", "start to first complete paint (ms):");
-  for (double ms : option) std::printf(" %.0f", ms);
-  std::printf("\n%-40s", "minimal window (ms):");
-  for (double ms : minimal) std::printf(" %.0f", ms);
-  const double optionMedian = Median(option);
+
+  std::vector<Build> builds = {{"Option", folder.path(), {}}};
+  for (std::size_t i = 0; i < compare.size(); ++i) {
+    builds.push_back({compare[i].first, compareFolders[i]->path(), {}});
+  }
+  std::vector<double> minimal;
+  const fs::path minimalProgram = benchFolder / "minimal_window.exe";
+
+  int number = 0;
+  for (int run = 0; run < runs; ++run) {
+    const TabClick& click = clicks[static_cast<std::size_t>(run) % clicks.size()];
+    // Each round starts with another program, so none profits from always
+    // following the same one.
+    const int programs = static_cast<int>(builds.size()) + 1;
+    for (int k = 0; k < programs; ++k) {
+      const int which = (run + k) % programs;
+      if (which == 0) {
+        minimal.push_back(TimeMinimal(minimalProgram));
+      } else {
+        Build& b = builds[static_cast<std::size_t>(which - 1)];
+        b.runs.push_back(TimeOption(b.folder / "Option.exe", probes, &click, ++number));
+      }
+    }
+  }
+
   const double minimalMedian = Median(minimal);
-  std::printf("\nmedian of %d runs: Option %.0f ms, minimal window %.0f ms, ratio %.2f\n", kRuns,
-              optionMedian, minimalMedian, minimalMedian > 0 ? optionMedian / minimalMedian : 0);
+  std::printf("start to first complete paint, %d rounds, programs in turn (ms):\n", runs);
+  PrintList("minimal window", minimal);
+  for (const Build& build : builds) {
+    std::vector<double> paints;
+    for (const OptionRun& run : build.runs) paints.push_back(run.paintMs);
+    PrintList(build.name.c_str(), paints);
+  }
+  for (const Build& build : builds) {
+    const double median = MedianOf(build.runs, [](const OptionRun& r) { return r.paintMs; });
+    std::printf("median: %s %.0f ms, minimal window %.0f ms, ratio %.2f\n", build.name.c_str(),
+                median, minimalMedian,
+                minimalMedian > 0 && median > 0 ? median / minimalMedian : 0);
+  }
+  PrintBreakdown(builds);
+
+  std::printf("a click right after the first paint until its page shows (ms, each run):\n");
+  for (const Build& build : builds) {
+    for (const TabClick& click : clicks) {
+      std::vector<double> times;
+      for (const OptionRun& run : build.runs) {
+        if (run.click == &click) times.push_back(run.clickMs);
+      }
+      if (times.empty()) continue;
+      const std::string label = build.name + ", " + click.name;
+      PrintList(label.c_str(), times);
+    }
+    std::vector<double> all;
+    for (const OptionRun& run : build.runs) all.push_back(run.clickMs);
+    std::printf("  %s: slowest %.0f ms, median %.0f ms\n", build.name.c_str(),
+                *std::max_element(all.begin(), all.end()), Median(all));
+  }
+
+  std::printf("private memory (MB):\n");
+  for (const Build& build : builds) {
+    const double mb = MedianOf(build.runs, [](const OptionRun& r) { return r.privateMb; });
+    std::printf("  %-38s%8.1f\n", (build.name + ", settled after start").c_str(), mb);
+  }
+  std::printf("  %-38s%8.1f\n", "Helper with the virtual mouse", HelperPrivateMb(folder.path()));
   return 0;
 }

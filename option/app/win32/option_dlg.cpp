@@ -7,6 +7,7 @@
 #include "option/buttons/macro_sync.h"
 #include "option/buttons/win32/windows_keyboard_layout.h"
 #include "option/page_contract/win32/page_templates.h"
+#include "option/skin/win32/startup_trace.h"
 #include "resources/option_resource_ids.h"
 #include "settings/coordination.h"
 #include "settings/win32/registry_pointer_store.h"
@@ -60,11 +61,19 @@ void COptionDlg::OpenWebPage(std::wstring_view address) {
 // --- Creation ---
 
 bool COptionDlg::OnCreate(const CREATESTRUCTW&) {
-  AttachToHelper();
-  libraryStore_ = std::make_unique<MacroLibraryStore>(environment_.macroLibraryFile);
-  libraryStore_->LoadMacroLibrary(library_);
-  SyncLibraryFromProfiles(library_, Working());
-  texts_.Load(environment_.languageModule);
+  using skin::StartupPhase;
+  {
+    const skin::startup_trace::Phase phase(StartupPhase::kSettings);
+    AttachToHelper();
+    libraryStore_ = std::make_unique<MacroLibraryStore>(environment_.macroLibraryFile);
+    libraryStore_->LoadMacroLibrary(library_);
+    SyncLibraryFromProfiles(library_, Working());
+  }
+  {
+    const skin::startup_trace::Phase phase(StartupPhase::kLanguage);
+    texts_.Load(environment_.languageModule);
+  }
+  const skin::startup_trace::Phase phase(StartupPhase::kPages);
   scrollBar_.reset(static_cast<HBITMAP>(LoadImageW(framework::ProgramInstance(),
                                                    MAKEINTRESOURCEW(MOUSE_RES_SCROLL_BAR),
                                                    IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
@@ -164,6 +173,17 @@ void COptionDlg::SetIcons() {
 }
 
 bool COptionDlg::OnInitDialog() {
+  {
+    const skin::startup_trace::Phase phase(skin::StartupPhase::kShow);
+    ShowStartState();
+  }
+  // From here until its first complete paint the window is on its way to
+  // the screen.
+  skin::startup_trace::Switch(skin::StartupPhase::kPaint);
+  return true;
+}
+
+void COptionDlg::ShowStartState() {
   SetIcons();
   SetWindowTextW(hwnd(), title_.c_str());
   RECT window{};
@@ -187,7 +207,16 @@ bool COptionDlg::OnInitDialog() {
   // The hidden pages are built once the window has shown itself: the user
   // sees it complete without waiting for pages nobody looks at yet.
   Post(kMsgBuildHiddenPages);
-  return true;
+}
+
+void COptionDlg::OnPaint() {
+  SkinPage::OnPaint();
+  if (!firstPaintSeen_) {
+    // Timers come when no window of the thread has anything left to paint:
+    // the first one after this paint marks the first complete paint.
+    firstPaintSeen_ = true;
+    SetTimer(kFirstPaintTimer, 0);
+  }
 }
 
 void COptionDlg::OnDestroy() {

@@ -46,6 +46,8 @@ namespace mouse::app {
 
 // Option's own message to itself: build the pages that are hidden at start.
 inline constexpr UINT kMsgBuildHiddenPages = WM_APP + 1;
+// The timer that comes once the window's first paint is complete.
+inline constexpr UINT_PTR kFirstPaintTimer = 2;
 
 class COptionDlg final : public skin::SkinPage,
                          public PageHost,
@@ -98,6 +100,7 @@ class COptionDlg final : public skin::SkinPage,
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   bool OnCommand(WORD id, WORD code, HWND control) override;
   void OnTimer(UINT_PTR id) override;
+  void OnPaint() override;
   void OnDestroy() override;
   void OnOK() override;
   void OnCancel() override;
@@ -112,6 +115,7 @@ class COptionDlg final : public skin::SkinPage,
   void BuildHiddenPages();
   void PlacePage(OptionPage& page, const AreaRect& area);
   void SetIcons();
+  void ShowStartState();
   ConfigurationFiles Files();
 
   // What the window shows.
@@ -216,6 +220,7 @@ class COptionDlg final : public skin::SkinPage,
   std::array<std::unique_ptr<OptionPage>, kMainPageCount> pages_;
   ContentPage shownContent_ = ContentPage::kStart;
   bool hiddenPagesBuilt_ = false;
+  bool firstPaintSeen_ = false;
   int selectedSlot_ = -1;
 
   // The window's controls, one for each row of kMainControls.

@@ -3,6 +3,7 @@
 #include "framework/text.h"
 #include "option/app/win32/option_dlg.h"
 #include "option/buttons/macro_sync.h"
+#include "option/skin/win32/startup_trace.h"
 #include "settings/coordination.h"
 #include "support/lang/text_ids.h"
 
@@ -254,6 +255,11 @@ void COptionDlg::EndWait() {
 }
 
 void COptionDlg::OnTimer(UINT_PTR id) {
+  if (id == kFirstPaintTimer) {
+    KillTimer(kFirstPaintTimer);
+    skin::startup_trace::FirstPaintDone(hwnd());
+    return;
+  }
   if (id != kWaitTimer) {
     SkinPage::OnTimer(id);
     return;

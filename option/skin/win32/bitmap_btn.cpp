@@ -5,6 +5,7 @@
 #include "framework/blit.h"
 #include "framework/dc.h"
 #include "option/skin/skin_colours.h"
+#include "option/skin/win32/startup_trace.h"
 
 namespace mouse::skin {
 
@@ -124,6 +125,7 @@ bool CBitmapBtn::OnReflectedMessage(UINT message, WPARAM, LPARAM lParam, LRESULT
 }
 
 void CBitmapBtn::Draw(const DRAWITEMSTRUCT& item) {
+  const startup_trace::Phase phase(StartupPhase::kPaint);
   const ButtonState state{.toggleMode = ToggleMode != 0,
                           .checked = Checked != 0,
                           .hover = Hover != 0,

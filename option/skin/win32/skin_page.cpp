@@ -11,6 +11,7 @@
 #include "option/skin/win32/click_slider.h"
 #include "option/skin/win32/mask_region.h"
 #include "option/skin/win32/skin_picture.h"
+#include "option/skin/win32/startup_trace.h"
 #include "settings/win32/program_folder_win.h"
 #include "settings/win32/wide.h"
 #include "settings/win32/windows_code_page.h"
@@ -80,6 +81,7 @@ bool SkinPage::OnCreate(const CREATESTRUCTW&) {
 }
 
 bool SkinPage::BuildSkin() {
+  const startup_trace::Phase phase(StartupPhase::kPages);
   const win32::WindowsCodePage ansi;
   const std::optional<std::filesystem::path> iniPath = SkinFilePath(skinFolder_, skinSet_.iniName);
   const IniDocument ini = iniPath ? LoadSkinIni(*iniPath, ansi) : IniDocument();
@@ -129,6 +131,7 @@ void SkinPage::PlaceAndSize() {
 }
 
 bool SkinPage::ApplyMaskRegion() {
+  const startup_trace::Phase phase(StartupPhase::kRegion);
   shaped_ = ApplyWindowRegion(hwnd(), BuildMaskRegion(mask_.get()));
   return shaped_;
 }
@@ -147,6 +150,7 @@ void SkinPage::PaintPage(HDC dc) {
 }
 
 void SkinPage::OnPaint() {
+  const startup_trace::Phase phase(StartupPhase::kPaint);
   framework::PaintClientOffscreen(hwnd(), [this](HDC dc, const RECT&) { PaintPage(dc); });
 }
 

@@ -10,6 +10,7 @@
 #include "framework/blit.h"
 #include "framework/com.h"
 #include "option/skin/picture_header.h"
+#include "option/skin/win32/startup_trace.h"
 
 namespace mouse::skin {
 
@@ -75,6 +76,9 @@ std::string ReadFileStart(const std::filesystem::path& path, DWORD count) {
 }  // namespace
 
 bool LoadSkinPicture(const std::filesystem::path& path, framework::GdiBitmap& target, SIZE& size) {
+  const startup_trace::Phase phase(StartupPhase::kPictures);
+  startup_trace::Count(StartupCount::kPictureFiles);
+  startup_trace::Count(StartupCount::kPictureDecodes);
   DWORD bytes = 0;
   const HGLOBAL memory = ReadWholeFile(path, bytes);
   if (memory == nullptr) {

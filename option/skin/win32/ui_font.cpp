@@ -6,6 +6,7 @@
 
 #include "framework/dc.h"
 #include "option/skin/font_name.h"
+#include "option/skin/win32/startup_trace.h"
 #include "settings/win32/program_folder_win.h"
 #include "settings/win32/wide.h"
 
@@ -24,6 +25,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 UiFaceResolution Resolve() {
+  const startup_trace::Phase phase(StartupPhase::kFonts);
   UiFaceResolution resolution;
   resolution.face = kUiFontFace;
   resolution.shippedFile = win32::ProgramFolder() / kUiFontFile;
@@ -75,6 +77,8 @@ std::wstring ResolveUiFace(const wchar_t* requested) {
 }
 
 framework::GdiFont CreateUiFont(const UiFontParams& font) {
+  const startup_trace::Phase phase(StartupPhase::kFonts);
+  startup_trace::Count(StartupCount::kFontsCreated);
   const std::wstring face = ResolveUiFace(font.face);
   return framework::GdiFont(CreateFontW(font.height, font.width, 0, 0, font.weight, FALSE, FALSE,
                                         FALSE, font.charset, OUT_DEFAULT_PRECIS,
