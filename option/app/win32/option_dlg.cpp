@@ -107,30 +107,61 @@ void COptionDlg::CreatePages() {
     page = environment_.createPage ? environment_.createPage(row.id, *this)
                                    : CreateMainPage(row.id, *this);
     // The pages the window opens with; the others follow its first paint
-    // (BuildHiddenPages).
+    // (BuildNextHiddenPage).
     if (page && row.atStart) {
+      pageBuilt_[static_cast<std::size_t>(row.id)] = true;
       PlacePage(*page, row.area);
     }
   }
 }
 
-void COptionDlg::BuildHiddenPages() {
-  if (hiddenPagesBuilt_) {
+bool COptionDlg::HiddenPagesBuilt() const {
+  for (const MainPage& row : kMainPages) {
+    if (PageOf(row.id) != nullptr && !pageBuilt_[static_cast<std::size_t>(row.id)]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void COptionDlg::BuildPage(MainPageId id) {
+  OptionPage* page = PageOf(id);
+  bool& built = pageBuilt_[static_cast<std::size_t>(id)];
+  if (page == nullptr || built) {
     return;
   }
-  hiddenPagesBuilt_ = true;
+  built = true;
+  const MainPage& row = MainPageOf(id);
+  PlacePage(*page, row.area);
+  if (page->hwnd() == nullptr) {
+    return;
+  }
+  page->Refresh();
+  if (id == MainPageId::kSetButtonPage) {
+    page->ShowTab(0);
+  }
+  // A chooser built after a slot was picked shows that slot.
+  if (row.chooser) {
+    RefreshChoosers(static_cast<ChooserSet>(*row.chooser));
+  }
+}
+
+void COptionDlg::BuildNextHiddenPage() {
+  // The pages the start page's tabs and the settings button show come
+  // first, then the button tabs, then the choosers.
+  const auto rank = [](const MainPage& row) { return row.chooser ? 2 : row.content ? 0 : 1; };
+  const MainPage* next = nullptr;
   for (const MainPage& row : kMainPages) {
-    OptionPage* page = PageOf(row.id);
-    if (row.atStart || page == nullptr || page->hwnd() != nullptr) {
-      continue;
-    }
-    PlacePage(*page, row.area);
-    if (page->hwnd() != nullptr) {
-      page->Refresh();
+    if (PageOf(row.id) != nullptr && !pageBuilt_[static_cast<std::size_t>(row.id)] &&
+        (next == nullptr || rank(row) < rank(*next))) {
+      next = &row;
     }
   }
-  if (OptionPage* buttonTabs = Built(MainPageId::kSetButtonPage)) {
-    buttonTabs->ShowTab(0);
+  if (next != nullptr) {
+    BuildPage(next->id);
+  }
+  if (HiddenPagesBuilt()) {
+    KillTimer(kBuildPageTimer);
   }
 }
 
@@ -204,19 +235,24 @@ void COptionDlg::ShowStartState() {
   Button<kKeySettings>().SetCheck(0);
   ShowContentPage(ContentPage::kStart);
   Refresh();
-  // The hidden pages are built once the window has shown itself: the user
-  // sees it complete without waiting for pages nobody looks at yet.
-  Post(kMsgBuildHiddenPages);
 }
 
 void COptionDlg::OnPaint() {
   SkinPage::OnPaint();
   if (!firstPaintSeen_) {
-    // Timers come when no window of the thread has anything left to paint:
-    // the first one after this paint marks the first complete paint.
+    // Timers come when no window of the thread has anything left to paint
+    // and no input is waiting: the first one after this paint marks the
+    // first complete paint, and from then on the pages hidden at start are
+    // built one per tick, so a click in between is answered at once (a
+    // page it needs is built on the spot).
     firstPaintSeen_ = true;
-    SetTimer(kFirstPaintTimer, 0);
+    SetTimer(kBuildPageTimer, 0);
   }
+}
+
+void COptionDlg::OnStartTimer() {
+  skin::startup_trace::FirstPaintDone(hwnd());
+  BuildNextHiddenPage();
 }
 
 void COptionDlg::OnDestroy() {
@@ -272,10 +308,8 @@ void COptionDlg::StopCaptures() {
 
 void COptionDlg::ShowContentPage(ContentPage page) {
   StopCaptures();
+  BuildPage(PageShowing(page));
   OptionPage* shown = Page(page);
-  if (shown != nullptr && shown->hwnd() == nullptr) {
-    BuildHiddenPages();
-  }
   for (const MainPage& row : kMainPages) {
     OptionPage* candidate = Built(row.id);
     if (row.content && candidate != nullptr && candidate != shown) {
@@ -290,7 +324,7 @@ void COptionDlg::ShowContentPage(ContentPage page) {
 
 void COptionDlg::ShowLeftColumn(bool buttonTabs) {
   if (buttonTabs) {
-    BuildHiddenPages();
+    BuildPage(MainPageId::kSetButtonPage);
   }
   OptionPage* show = Built(buttonTabs ? MainPageId::kSetButtonPage : MainPageId::kSetPage);
   OptionPage* hide = Built(buttonTabs ? MainPageId::kSetPage : MainPageId::kSetButtonPage);

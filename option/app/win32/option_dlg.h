@@ -44,10 +44,9 @@
 
 namespace mouse::app {
 
-// Option's own message to itself: build the pages that are hidden at start.
-inline constexpr UINT kMsgBuildHiddenPages = WM_APP + 1;
-// The timer that comes once the window's first paint is complete.
-inline constexpr UINT_PTR kFirstPaintTimer = 2;
+// The timer that builds the pages hidden at start, one per tick, from the
+// end of the first complete paint on.
+inline constexpr UINT_PTR kBuildPageTimer = 2;
 
 class COptionDlg final : public skin::SkinPage,
                          public PageHost,
@@ -68,6 +67,8 @@ class COptionDlg final : public skin::SkinPage,
   bool Waiting() const { return wait_.Waiting(); }
   bool Attached() const { return blocks_ != nullptr && blocks_->attached(); }
   const std::wstring& Title() const { return title_; }
+  // Whether no page hidden at start waits to be built.
+  bool HiddenPagesBuilt() const;
 
   bool PreTranslateMessage(MSG& message) override;
 
@@ -109,10 +110,13 @@ class COptionDlg final : public skin::SkinPage,
   // Creation.
   void AttachToHelper();
   // The pages the window opens with (the tab bar, the mouse picture, the
-  // start page) at creation; the hidden ones after the first paint, or at
-  // once when one of them is needed earlier.
+  // start page) at creation; the hidden ones after the first paint, one at
+  // a time, or at once when one of them is needed earlier.
   void CreatePages();
-  void BuildHiddenPages();
+  // Builds a page hidden at start (once; nothing for a page built).
+  void BuildPage(MainPageId id);
+  void BuildNextHiddenPage();
+  void OnStartTimer();
   void PlacePage(OptionPage& page, const AreaRect& area);
   void SetIcons();
   void ShowStartState();
@@ -219,7 +223,8 @@ class COptionDlg final : public skin::SkinPage,
   // One for each row of kMainPages, by MainPageId.
   std::array<std::unique_ptr<OptionPage>, kMainPageCount> pages_;
   ContentPage shownContent_ = ContentPage::kStart;
-  bool hiddenPagesBuilt_ = false;
+  // The pages whose window has been made, or tried.
+  std::array<bool, kMainPageCount> pageBuilt_{};
   bool firstPaintSeen_ = false;
   int selectedSlot_ = -1;
 

@@ -3,7 +3,6 @@
 #include "framework/text.h"
 #include "option/app/win32/option_dlg.h"
 #include "option/buttons/macro_sync.h"
-#include "option/skin/win32/startup_trace.h"
 #include "settings/coordination.h"
 #include "support/lang/text_ids.h"
 
@@ -40,12 +39,6 @@ LRESULT COptionDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_CLOSE:
       Close(IDCANCEL);
-      return 0;
-    case kMsgBuildHiddenPages:
-      if (IsWindowVisible(hwnd())) {
-        UpdateWindow(hwnd());  // the first paint comes first
-      }
-      BuildHiddenPages();
       return 0;
     case WM_ACTIVATEAPP:
       if (wParam == FALSE) {
@@ -255,9 +248,8 @@ void COptionDlg::EndWait() {
 }
 
 void COptionDlg::OnTimer(UINT_PTR id) {
-  if (id == kFirstPaintTimer) {
-    KillTimer(kFirstPaintTimer);
-    skin::startup_trace::FirstPaintDone(hwnd());
+  if (id == kBuildPageTimer) {
+    OnStartTimer();
     return;
   }
   if (id != kWaitTimer) {

@@ -107,6 +107,33 @@ std::map<std::filesystem::path, std::string> FilesIn(const std::filesystem::path
   return files;
 }
 
+TEST_F(OptionWindowTest, APageAskedForBeforeItsTurnIsBuiltAtOnceAndLaterOnesShowTheChosenSlot) {
+  ASSERT_TRUE(OpenWindow(/*waitForHiddenPages=*/false));
+  EXPECT_EQ(Recorded(MainPageId::kMacroManager)->hwnd(), nullptr)
+      << "hidden pages wait for the first paint";
+
+  // The choosers are built last; a slot holding a macro
+  // asks for it, and for the button tabs, before any hidden page exists.
+  Working().Profiles[0].MacroKeyInfo[9].FunctionCode = 16;
+  PostToMain(kMsgSlotSelected, kSlotSelectedCode, 9);
+  ASSERT_NE(Recorded(MainPageId::kMacroManager)->hwnd(), nullptr);
+  EXPECT_TRUE(IsWindowVisible(Recorded(MainPageId::kMacroManager)->hwnd()));
+  EXPECT_TRUE(Window().ButtonTabsShown());
+  const auto refreshed = std::find(log_.begin(), log_.end(), "macroManager.Refresh");
+  const auto shown = std::find(log_.begin(), log_.end(), "macroManager.ShowRecord");
+  EXPECT_TRUE(refreshed < shown) << "built from the working copy, then shown the slot";
+
+  ASSERT_TRUE(PumpUntil([this] { return Window().HiddenPagesBuilt(); }, 30000));
+  for (RecordingPage* chooser :
+       {Recorded(MainPageId::kMouseFunctions), Recorded(MainPageId::kKeyCommand),
+        Recorded(MainPageId::kMacroManager), Recorded(MainPageId::kKeyFunctions)}) {
+    EXPECT_EQ(chooser->shownSlot, 9) << "a chooser built later shows the slot being edited";
+  }
+  EXPECT_EQ(Window().ShownContentPage(), ContentPage::kMacroManager);
+  EXPECT_FALSE(IsWindowVisible(Recorded(MainPageId::kKeyFunctions)->hwnd()))
+      << "built pages stay hidden";
+}
+
 TEST_F(OptionWindowTest, ProfileArrowsStopAtTheEndsAndChangeOnlyTheWorkingCopy) {
   ASSERT_TRUE(OpenWindow());
   Click(kKeyApply);  // the configuration files exist

@@ -136,15 +136,19 @@ std::vector<mouse::testing::Received> OptionWindowTest::AppliesReceived(size_t c
   return helper_->Of(kMsgApplySettings);
 }
 
-bool OptionWindowTest::OpenWindow() {
+bool OptionWindowTest::OpenWindow(bool waitForHiddenPages) {
   window_ = std::make_unique<COptionDlg>(environment_);
   if (!window_->CreateModeless(nullptr)) {
     return false;
   }
   ShowWindow(window_->hwnd(), SW_SHOW);
   UpdateWindow(window_->hwnd());
-  Pump(20);
-  return true;
+  if (!waitForHiddenPages) {
+    return true;
+  }
+  // The pages hidden at start follow the first paint, one at a time (a
+  // busy machine takes its time).
+  return PumpUntil([this] { return window_->HiddenPagesBuilt(); }, 30000);
 }
 
 void OptionWindowTest::Click(int key) {

@@ -107,8 +107,9 @@ class OptionWindowTest : public ::testing::Test {
   // least `count` of them or after a few seconds of handling messages.
   std::vector<mouse::testing::Received> AppliesReceived(size_t count);
 
-  // Creates the main window (modeless, shown). False when it failed.
-  bool OpenWindow();
+  // Creates the main window (modeless, shown) and, unless told otherwise,
+  // waits until the pages hidden at start are built. False when it failed.
+  bool OpenWindow(bool waitForHiddenPages = true);
   COptionDlg& Window() { return *window_; }
   HWND Main() const { return window_->hwnd(); }
   SettingsBlock& Working() { return window_->Working(); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "option/app/main_controls.h"
+#include "option/app/main_pages.h"
 #include "option/skin/skin_files.h"
 #include "recording_window.h"
 #include "settings/coordination.h"
@@ -17,6 +18,16 @@ namespace mouse::testing {
 namespace {
 
 constexpr DWORD kStartMs = 15000;
+
+// The pages a window holds (its child dialogs).
+std::size_t PageCount(HWND window) {
+  std::size_t count = 0;
+  for (HWND child = FindWindowExW(window, nullptr, L"#32770", nullptr); child != nullptr;
+       child = FindWindowExW(window, child, L"#32770", nullptr)) {
+    ++count;
+  }
+  return count;
+}
 
 DWORD ProcessOf(HWND window) {
   DWORD process = 0;
@@ -53,6 +64,10 @@ bool OptionRun::Start() {
              },
              kStartMs) &&
          WaitForInputIdle(process_.hProcess, kStartMs) == 0 &&
+         // The pages hidden at start are built after the first paint, one
+         // at a time: until the last, what the test reads right after a
+         // click may be from before it.
+         PumpUntil([this] { return PageCount(Window()) == app::kMainPageCount; }, kStartMs) &&
          // In front, as a program the user has just started: a first click
          // that also has to activate the window can be lost on the virtual
          // display, which has no window manager.

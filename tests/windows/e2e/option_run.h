@@ -20,8 +20,8 @@ class OptionRun {
   OptionRun(const OptionRun&) = delete;
   OptionRun& operator=(const OptionRun&) = delete;
 
-  // Starts Option.exe and waits for its window to show and be in front;
-  // false when either takes more than 15 s.
+  // Starts Option.exe and waits for its window to show with all its pages
+  // built and be in front; false when any of these takes more than 15 s.
   bool Start();
   // Starts another Option.exe and returns its exit code (~0 when it did not
   // end within `timeoutMs`).
