@@ -20,7 +20,6 @@ bool COptionApp::InitInstance() {
     instanceMutex_.reset();
     return false;
   }
-  com_ = std::make_unique<framework::ComInitializer>();
   skin::RegisterSkinMessages();
   {
     OptionEnvironment environment = OptionEnvironment::ForProgram();
@@ -34,7 +33,6 @@ bool COptionApp::InitInstance() {
 
 int COptionApp::ExitInstance(int) {
   skin::MenuFrameHook::Remove();
-  com_.reset();
   if (instanceMutex_) {
     ReleaseMutex(instanceMutex_.get());
     instanceMutex_.reset();

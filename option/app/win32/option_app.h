@@ -1,12 +1,10 @@
 // COptionApp: Option as an application. One instance per user session (a
 // second start ends at once, silently); the popup-menu frame hook for the
-// thread; the main window run modally; the process ends when it closes.
+// thread; the main window run modally (it initialises COM when first
+// needed); the process ends when it closes.
 #pragma once
 
-#include <memory>
-
 #include "framework/app.h"
-#include "framework/com.h"
 #include "framework/handles.h"
 
 namespace mouse::app {
@@ -18,7 +16,6 @@ class COptionApp final : public framework::App {
 
  private:
   framework::KernelHandle instanceMutex_;
-  std::unique_ptr<framework::ComInitializer> com_;
 };
 
 }  // namespace mouse::app

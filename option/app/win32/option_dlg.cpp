@@ -53,6 +53,7 @@ ConfigurationFiles COptionDlg::Files() {
 FileDialogs& COptionDlg::Dialogs() { return *environment_.fileDialogs; }
 
 void COptionDlg::OpenWebPage(std::wstring_view address) {
+  EnsureCom();
   if (environment_.openWebPage) {
     environment_.openWebPage(address);
   }
@@ -251,8 +252,19 @@ void COptionDlg::OnPaint() {
 }
 
 void COptionDlg::OnStartTimer() {
-  skin::startup_trace::FirstPaintDone(hwnd());
+  if (!firstPaintDone_) {
+    firstPaintDone_ = true;
+    skin::startup_trace::FirstPaintDone(hwnd());
+    EnsureCom();
+    return;
+  }
   BuildNextHiddenPage();
+}
+
+void COptionDlg::EnsureCom() {
+  if (!com_) {
+    com_ = std::make_unique<framework::ComInitializer>();
+  }
 }
 
 void COptionDlg::OnDestroy() {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "device/clock.h"
+#include "framework/com.h"
 #include "framework/handles.h"
 #include "option/app/apply_wait.h"
 #include "option/app/language_choice.h"
@@ -117,6 +118,9 @@ class COptionDlg final : public skin::SkinPage,
   void BuildPage(MainPageId id);
   void BuildNextHiddenPage();
   void OnStartTimer();
+  // COM for the window's thread, from the first complete paint on or when
+  // a dialog or the shell needs it earlier (loading OLE costs the start).
+  void EnsureCom();
   void PlacePage(OptionPage& page, const AreaRect& area);
   void SetIcons();
   void ShowStartState();
@@ -218,6 +222,7 @@ class COptionDlg final : public skin::SkinPage,
   framework::IconHandle bigIcon_;
   framework::IconHandle smallIcon_;
   std::wstring title_;
+  std::unique_ptr<framework::ComInitializer> com_;
 
   // Pages (destroyed before the module of their texts).
   // One for each row of kMainPages, by MainPageId.
@@ -226,6 +231,7 @@ class COptionDlg final : public skin::SkinPage,
   // The pages whose window has been made, or tried.
   std::array<bool, kMainPageCount> pageBuilt_{};
   bool firstPaintSeen_ = false;
+  bool firstPaintDone_ = false;
   int selectedSlot_ = -1;
 
   // The window's controls, one for each row of kMainControls.
@@ -239,8 +245,14 @@ class COptionDlg final : public skin::SkinPage,
   // dialog, popup menus) runs through these rules: captures end before it,
   // its answer is dropped when a reload or a close came meanwhile, and a
   // close that waited for it follows it.
-  ModalRules rules_{
-      {.beforeLoop = [this] { StopCaptures(); }, .closeDue = [this] { Post(WM_CLOSE); }}};
+  // COM starts before the first of them, if it has not yet (a dialog may
+  // load parts of the shell).
+  ModalRules rules_{{.beforeLoop =
+                         [this] {
+                           EnsureCom();
+                           StopCaptures();
+                         },
+                     .closeDue = [this] { Post(WM_CLOSE); }}};
 };
 
 }  // namespace mouse::app

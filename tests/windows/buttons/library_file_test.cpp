@@ -4,9 +4,12 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
+#include <shlobj.h>
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "option/buttons/macro_library_file.h"
 #include "option/buttons/win32/app_data_folder.h"
@@ -26,6 +29,39 @@ MacroLibraryEntry Entry(std::u16string_view name, int events, int playCount) {
                        static_cast<std::uint16_t>(i * 997)};
   }
   return entry;
+}
+
+std::filesystem::path ShellAppDataFolder() {
+  wchar_t folder[MAX_PATH] = {};
+  SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder);
+  return folder;
+}
+
+TEST(UserAppDataFolder, IsTheSessionsFolderOrElseTheShells) {
+  wchar_t saved[MAX_PATH] = {};
+  const bool wasSet = GetEnvironmentVariableW(L"APPDATA", saved, MAX_PATH) > 0;
+  const std::filesystem::path shell = ShellAppDataFolder();
+  ASSERT_FALSE(shell.empty());
+  EXPECT_EQ(UserAppDataFolder(), shell) << "the session names the shell's folder";
+
+  const std::filesystem::path other = std::filesystem::temp_directory_path() / "appdata-elsewhere";
+  std::filesystem::create_directories(other);
+  struct Case {
+    std::optional<std::wstring> variable;
+    std::filesystem::path expected;
+  };
+  const Case cases[] = {
+      {other.wstring(), other},                   // a folder that exists
+      {(other / "missing").wstring(), shell},     // one that does not
+      {std::wstring(L"relative\folder"), shell},  // no absolute path
+      {std::nullopt, shell},                      // no variable
+  };
+  for (const Case& c : cases) {
+    SetEnvironmentVariableW(L"APPDATA", c.variable ? c.variable->c_str() : nullptr);
+    EXPECT_EQ(UserAppDataFolder(), c.expected) << (c.variable ? *c.variable : L"(unset)");
+  }
+  SetEnvironmentVariableW(L"APPDATA", wasSet ? saved : nullptr);
+  std::filesystem::remove_all(other);
 }
 
 class LibraryFileTest : public ::testing::Test {
