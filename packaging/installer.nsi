@@ -458,6 +458,10 @@ Section "-un.Programs"
   DeleteRegValue HKCU "${RUN_KEY}" "${PRODUCT}"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
   Delete "$INSTDIR\uninstall.exe"
+  ; Option's decoded skin pictures: a cache, made again when needed.
+  RMDir /r "$LOCALAPPDATA\${MACRO_FOLDER_1}\${MACRO_FOLDER_2}\SkinCache"
+  RMDir "$LOCALAPPDATA\${MACRO_FOLDER_1}\${MACRO_FOLDER_2}"
+  RMDir "$LOCALAPPDATA\${MACRO_FOLDER_1}"
 SectionEnd
 
 Section /o "un.$(UnSecSettingsName)" UnSecSettings

@@ -4,12 +4,25 @@
 
 #include "option/app/win32/language_module.h"
 #include "option/app/win32/option_dlg.h"
+#include "option/buttons/win32/app_data_folder.h"
 #include "option/skin/win32/menu_frame_hook.h"
+#include "option/skin/win32/skin_cache.h"
 #include "option/skin/win32/skin_messages.h"
 #include "settings/coordination.h"
 #include "settings/win32/wide.h"
 
 namespace mouse::app {
+
+namespace {
+
+// What one start decoded of the skin, for the next: beside the user's other
+// local files of ours.
+std::filesystem::path SkinCacheFolder() {
+  const std::filesystem::path local = win32::UserLocalAppDataFolder();
+  return local.empty() ? local : local / "KORVANTIS" / "QM4821" / "SkinCache";
+}
+
+}  // namespace
 
 bool COptionApp::InitInstance() {
   if (!skin::MenuFrameHook::Installed()) {
@@ -21,6 +34,7 @@ bool COptionApp::InitInstance() {
     return false;
   }
   skin::RegisterSkinMessages();
+  skin::SetSkinCacheFolder(SkinCacheFolder());
   {
     OptionEnvironment environment = OptionEnvironment::ForProgram();
     environment.languageModule = ChosenLanguageModule(environment.programFolder);

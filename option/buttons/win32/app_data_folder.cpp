@@ -13,8 +13,9 @@ namespace mouse::win32 {
 namespace {
 
 // The folder the session's environment names, when it exists. Windows sets
-// APPDATA for every user at logon from the same setting the shell reads;
-// taking it spares Option loading the shell before its window shows.
+// APPDATA and LOCALAPPDATA for every user at logon from the same settings
+// the shell reads; taking them spares Option loading the shell before its
+// window shows.
 std::filesystem::path FolderFromEnvironment(const wchar_t* variable) {
   wchar_t folder[MAX_PATH] = {};
   const DWORD length = GetEnvironmentVariableW(variable, folder, MAX_PATH);
@@ -27,19 +28,27 @@ std::filesystem::path FolderFromEnvironment(const wchar_t* variable) {
                                                                           : std::filesystem::path();
 }
 
-}  // namespace
-
-std::filesystem::path UserAppDataFolder() {
-  if (std::filesystem::path folder = FolderFromEnvironment(L"APPDATA"); !folder.empty()) {
+// The folder the environment names, else the shell's (created when
+// missing).
+std::filesystem::path UserFolder(const wchar_t* variable, int shellFolder) {
+  if (std::filesystem::path folder = FolderFromEnvironment(variable); !folder.empty()) {
     return folder;
   }
   wchar_t folder[MAX_PATH] = {};
-  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr,
-                              SHGFP_TYPE_CURRENT, folder)) ||
+  if (FAILED(SHGetFolderPathW(nullptr, shellFolder | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT,
+                              folder)) ||
       folder[0] == L'\0') {
     return {};
   }
   return std::filesystem::path(folder);
+}
+
+}  // namespace
+
+std::filesystem::path UserAppDataFolder() { return UserFolder(L"APPDATA", CSIDL_APPDATA); }
+
+std::filesystem::path UserLocalAppDataFolder() {
+  return UserFolder(L"LOCALAPPDATA", CSIDL_LOCAL_APPDATA);
 }
 
 std::filesystem::path UserMacroLibraryFile() { return MacroLibraryFile(UserAppDataFolder()); }

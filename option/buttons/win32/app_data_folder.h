@@ -1,4 +1,5 @@
-// The user's application-data folder, where the macro library lives.
+// The user's application-data folders: the roaming one, where the macro
+// library lives, and the local one.
 #pragma once
 
 #include <filesystem>
@@ -11,5 +12,9 @@ std::filesystem::path UserAppDataFolder();
 // The macro library file in it, its folders created; empty without an
 // application-data folder (the library then stays in memory only).
 std::filesystem::path UserMacroLibraryFile();
+
+// The user's local (not roaming) application-data folder, for caches;
+// empty when Windows cannot give one.
+std::filesystem::path UserLocalAppDataFolder();
 
 }  // namespace mouse::win32

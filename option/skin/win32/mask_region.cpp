@@ -140,6 +140,36 @@ framework::GdiRegion RegionOfRuns(const PixelRows& rows, std::uint32_t transpare
   return merger.Finish();
 }
 
+std::vector<SkinRect> RectsOfRegion(HRGN region) {
+  if (region == nullptr) {
+    return {};
+  }
+  const DWORD bytes = GetRegionData(region, 0, nullptr);
+  if (bytes < sizeof(RGNDATAHEADER)) {
+    return {};
+  }
+  std::vector<std::byte> buffer(bytes);
+  auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
+  if (GetRegionData(region, bytes, data) == 0) {
+    return {};
+  }
+  const auto* rects = reinterpret_cast<const SkinRect*>(data->Buffer);
+  return std::vector<SkinRect>(rects, rects + data->rdh.nCount);
+}
+
+framework::GdiRegion RegionOfRects(std::span<const SkinRect> rects) {
+  RegionMerger merger(RegionMerge::Balanced);
+  std::vector<std::byte> buffer;
+  RectBatcher batcher([&](std::span<const SkinRect> batch, const SkinRect& bounds) {
+    merger.Add(RegionOfBatch(batch, bounds, buffer));
+  });
+  for (const SkinRect& rect : rects) {
+    batcher.Add(rect);
+  }
+  batcher.Finish();
+  return merger.Finish();
+}
+
 framework::GdiRegion BuildMaskRegion(HBITMAP mask) {
   const SIZE size = framework::BitmapSize(mask);
   if (size.cx <= 0 || size.cy <= 0) {

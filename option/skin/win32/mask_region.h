@@ -9,6 +9,8 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "framework/handles.h"
 #include "option/skin/mask_runs.h"
@@ -41,5 +43,10 @@ enum class RegionMerge {
 // functions above.
 framework::GdiRegion RegionOfRuns(const PixelRows& rows, std::uint32_t transparent,
                                   RegionMerge merge = RegionMerge::Balanced);
+
+// A region as its rectangles (what GetRegionData gives), and back, in
+// batches of 2000; none for no rectangle.
+std::vector<SkinRect> RectsOfRegion(HRGN region);
+framework::GdiRegion RegionOfRects(std::span<const SkinRect> rects);
 
 }  // namespace mouse::skin

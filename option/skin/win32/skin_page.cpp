@@ -88,25 +88,32 @@ bool SkinPage::BuildSkin() {
   const SkinFileNames files = skinSet_.Resolve(ini);
   // A name that is empty (a missing SCREEN key) or that would leave the skin
   // folder names no file.
-  const auto load = [&](const std::u16string& name, framework::GdiBitmap& target, SIZE& size) {
-    const std::optional<std::filesystem::path> path = SkinFilePath(skinFolder_, name);
-    return path && LoadSkinPicture(*path, target, size);
+  const auto pathOf = [this](const std::u16string& name) {
+    return SkinFilePath(skinFolder_, name).value_or(std::filesystem::path());
+  };
+  const auto load = [&](const std::u16string& name) {
+    const std::filesystem::path path = pathOf(name);
+    return path.empty() ? nullptr : LoadSharedPicture(path);
+  };
+  const auto bitmap = [](const SharedPicture& picture) {
+    return picture ? picture->bitmap.get() : nullptr;
   };
 
-  SIZE ignored{};
-  load(files.mask, mask_, ignored);
-  framework::GdiBitmap normal, over, down, disabled;
-  load(files.normal, normal, ignored);
-  load(files.over, over, ignored);
-  load(files.down, down, ignored);
-  load(files.disabled, disabled, ignored);
-  const bool haveBackground = load(files.background, background_, backgroundSize_);
+  maskFile_ = pathOf(files.mask);
+  // Files of the same content (the disabled picture is usually the normal
+  // one, which is also the background) are one picture.
+  const SharedPicture normal = load(files.normal);
+  const SharedPicture over = load(files.over);
+  const SharedPicture down = load(files.down);
+  const SharedPicture disabled = load(files.disabled);
+  background_ = load(files.background);
+  backgroundSize_ = background_ ? background_->size : SIZE{0, 0};
 
   PlaceAndSize();
-  SkinBuild build(*this, ini, {normal.get(), over.get(), down.get(), disabled.get()});
+  SkinBuild build(*this, ini, {bitmap(normal), bitmap(over), bitmap(down), bitmap(disabled)});
   CreateControls(build);
-  // The four source pictures go here; every control has its own images.
-  return haveBackground;
+  // Every control has its own images now; the page keeps its background.
+  return background_ != nullptr;
 }
 
 void SkinPage::PlaceAndSize() {
@@ -132,7 +139,7 @@ void SkinPage::PlaceAndSize() {
 
 bool SkinPage::ApplyMaskRegion() {
   const startup_trace::Phase phase(StartupPhase::kRegion);
-  shaped_ = ApplyWindowRegion(hwnd(), BuildMaskRegion(mask_.get()));
+  shaped_ = !maskFile_.empty() && ApplyWindowRegion(hwnd(), LoadMaskOutline(maskFile_));
   return shaped_;
 }
 
@@ -143,7 +150,7 @@ void SkinPage::PaintPage(HDC dc) {
   FillRect(dc, &client, fill.get());
   if (background_) {
     framework::MemoryDC source(dc);
-    framework::SelectObjectGuard select(source, background_.get());
+    framework::SelectObjectGuard select(source, background_->bitmap.get());
     BitBlt(dc, 0, 0, backgroundSize_.cx, backgroundSize_.cy, source, 0, 0, SRCCOPY);
   }
   PaintOver(dc);
@@ -183,7 +190,6 @@ LRESULT SkinPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void SkinPage::OnDestroy() {
   background_.reset();
-  mask_.reset();
   backgroundSize_ = {0, 0};
 }
 

@@ -35,6 +35,7 @@
 #include "framework/handles.h"
 #include "option/skin/skin_files.h"
 #include "option/skin/skin_item.h"
+#include "option/skin/win32/skin_cache.h"
 
 namespace mouse::skin {
 
@@ -95,10 +96,9 @@ class SkinPage : public framework::Dialog {
   void SetSkinFolder(std::filesystem::path folder) { skinFolder_ = std::move(folder); }
   const std::filesystem::path& SkinFolder() const { return skinFolder_; }
 
-  HBITMAP Background() const { return background_.get(); }
+  HBITMAP Background() const { return background_ ? background_->bitmap.get() : nullptr; }
   // The background's size; 0 x 0 when it did not load.
   SIZE BackgroundSize() const { return backgroundSize_; }
-  HBITMAP Mask() const { return mask_.get(); }
   // Whether the window took the outline of its mask.
   bool Shaped() const { return shaped_; }
 
@@ -112,13 +112,15 @@ class SkinPage : public framework::Dialog {
   // Builds the skin, then takes the mask's outline. A page that must do
   // something in between overrides it and calls the two steps itself.
   bool OnCreate(const CREATESTRUCTW& create) override;
-  // Loads the pictures, sizes the page to its background (a child page at
-  // (0, 0), a pop-up centred over its owner) and creates the controls.
+  // Loads the pictures (skin_cache.h), sizes the page to its background (a
+  // child page at (0, 0), a pop-up centred over its owner) and creates the
+  // controls.
   // False when the background did not load (the page then keeps the size
   // of its template).
   bool BuildSkin();
-  // The window region from the mask; without a visible pixel (or without a
-  // mask) the window keeps its rectangle. True when a region was applied.
+  // The window region from the mask (its outline, kept by skin_cache.h);
+  // without a visible pixel (or without a mask) the window keeps its
+  // rectangle. True when a region was applied.
   bool ApplyMaskRegion();
 
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -134,8 +136,9 @@ class SkinPage : public framework::Dialog {
   SkinSet skinSet_;
   PageDrag drag_;
   std::filesystem::path skinFolder_;
-  framework::GdiBitmap mask_;
-  framework::GdiBitmap background_;
+  std::filesystem::path maskFile_;
+  // The normal picture, shared with every other user of its content.
+  SharedPicture background_;
   SIZE backgroundSize_{0, 0};
   bool shaped_ = false;
 };

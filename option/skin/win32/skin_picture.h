@@ -1,10 +1,15 @@
-// Reading the pictures of the skin folder.
+// Reading the pictures of the skin folder: the file's bytes, the system's
+// picture decoder (BMP and JPEG), and bitmaps whose pixels can be read back.
+// skin_cache.h keeps what these give, by the content of the files.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "framework/handles.h"
 
@@ -13,12 +18,32 @@ namespace mouse::skin {
 // Skin pictures are page-sized; a file beyond this is not a skin picture.
 inline constexpr std::uintmax_t kMaxSkinPictureBytes = 32u * 1024 * 1024;
 
-// Reads a BMP or JPEG file and decodes it with the system's picture decoder
-// into a DIB section (so its pixels can be read back), which replaces the
-// target's bitmap; `size` receives the picture's width and height. A
+// The whole file; nothing when it is missing, empty, unreadable or larger
+// than kMaxSkinPictureBytes.
+std::optional<std::string> ReadSkinFile(const std::filesystem::path& path);
+
+// A picture as 32-bit pixels (blue, green, red, unused), rows bottom-up.
+struct PicturePixels {
+  int width = 0;
+  int height = 0;
+  std::string pixels;  // width * height * 4 bytes
+};
+
+// Decodes a BMP or JPEG file's bytes with the system's picture decoder;
+// nothing when they do not decode to a picture or their header claims a size
+// beyond IsPictureWithinLimits (such bytes never reach the decoder).
+std::optional<PicturePixels> DecodeSkinPicture(std::string_view bytes);
+
+// A DIB section holding the pixels (readable pixel by pixel); none when the
+// sizes do not fit the pixels or the bitmap cannot be made.
+framework::GdiBitmap BitmapOfPixels(int width, int height, std::string_view pixels);
+
+// Reads and decodes a BMP or JPEG file into a DIB section, which replaces
+// the target's bitmap; `size` receives the picture's width and height. A
 // missing, oversized or undecodable file, or one whose header claims a
-// size beyond IsPictureWithinLimits, leaves the target and the size as they
-// were and returns false.
+// size beyond IsPictureWithinLimits, leaves the target and the size as
+// they were and returns false. Decodes every time: pages load through
+// skin_cache.h.
 bool LoadSkinPicture(const std::filesystem::path& path, framework::GdiBitmap& target, SIZE& size);
 
 // A bitmap file read as it is stored (LoadImage from file, as a DIB

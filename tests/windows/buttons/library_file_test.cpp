@@ -31,36 +31,44 @@ MacroLibraryEntry Entry(std::u16string_view name, int events, int playCount) {
   return entry;
 }
 
-std::filesystem::path ShellAppDataFolder() {
-  wchar_t folder[MAX_PATH] = {};
-  SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder);
-  return folder;
+std::filesystem::path ShellFolder(int folder) {
+  wchar_t path[MAX_PATH] = {};
+  SHGetFolderPathW(nullptr, folder, nullptr, SHGFP_TYPE_CURRENT, path);
+  return path;
 }
 
 TEST(UserAppDataFolder, IsTheSessionsFolderOrElseTheShells) {
-  wchar_t saved[MAX_PATH] = {};
-  const bool wasSet = GetEnvironmentVariableW(L"APPDATA", saved, MAX_PATH) > 0;
-  const std::filesystem::path shell = ShellAppDataFolder();
-  ASSERT_FALSE(shell.empty());
-  EXPECT_EQ(UserAppDataFolder(), shell) << "the session names the shell's folder";
-
+  struct Folder {
+    const wchar_t* variable;
+    int shellFolder;
+    std::filesystem::path (*ours)();
+  };
   const std::filesystem::path other = std::filesystem::temp_directory_path() / "appdata-elsewhere";
   std::filesystem::create_directories(other);
-  struct Case {
-    std::optional<std::wstring> variable;
-    std::filesystem::path expected;
-  };
-  const Case cases[] = {
-      {other.wstring(), other},                   // a folder that exists
-      {(other / "missing").wstring(), shell},     // one that does not
-      {std::wstring(L"relative\folder"), shell},  // no absolute path
-      {std::nullopt, shell},                      // no variable
-  };
-  for (const Case& c : cases) {
-    SetEnvironmentVariableW(L"APPDATA", c.variable ? c.variable->c_str() : nullptr);
-    EXPECT_EQ(UserAppDataFolder(), c.expected) << (c.variable ? *c.variable : L"(unset)");
+  for (const Folder& f : {Folder{L"APPDATA", CSIDL_APPDATA, &UserAppDataFolder},
+                          Folder{L"LOCALAPPDATA", CSIDL_LOCAL_APPDATA, &UserLocalAppDataFolder}}) {
+    wchar_t saved[MAX_PATH] = {};
+    const bool wasSet = GetEnvironmentVariableW(f.variable, saved, MAX_PATH) > 0;
+    const std::filesystem::path shell = ShellFolder(f.shellFolder);
+    ASSERT_FALSE(shell.empty());
+    EXPECT_EQ(f.ours(), shell) << "the session names the shell's folder";
+
+    struct Case {
+      std::optional<std::wstring> variable;
+      std::filesystem::path expected;
+    };
+    const Case cases[] = {
+        {other.wstring(), other},                    // a folder that exists
+        {(other / "missing").wstring(), shell},      // one that does not
+        {std::wstring(L"relative\\folder"), shell},  // no absolute path
+        {std::nullopt, shell},                       // no variable
+    };
+    for (const Case& c : cases) {
+      SetEnvironmentVariableW(f.variable, c.variable ? c.variable->c_str() : nullptr);
+      EXPECT_EQ(f.ours(), c.expected) << f.variable << ": " << (c.variable ? *c.variable : L"-");
+    }
+    SetEnvironmentVariableW(f.variable, wasSet ? saved : nullptr);
   }
-  SetEnvironmentVariableW(L"APPDATA", wasSet ? saved : nullptr);
   std::filesystem::remove_all(other);
 }
 
