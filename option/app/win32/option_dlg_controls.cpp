@@ -119,9 +119,8 @@ void COptionDlg::ShowProfileControls() {
   if (profile.hwnd() != nullptr && IsProfileIndex(Working().CurrentProfile)) {
     RECT client{};
     GetClientRect(profile.hwnd(), &client);
-    const framework::GdiFont font = skin::CreateUiFont({profile.FontHeight, profile.FontWidth});
     framework::MemoryDC dc(nullptr);
-    framework::SelectObjectGuard select(dc, font.get());
+    framework::SelectObjectGuard select(dc, skin::UiFont(profile.FontHeight, profile.FontWidth));
     const auto measure = [&dc](std::u16string_view text) {
       SIZE size{};
       const std::wstring_view wide = win32::Wide(text);

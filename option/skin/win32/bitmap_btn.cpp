@@ -17,12 +17,10 @@ SkinRect ToSkinRect(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; 
 }  // namespace
 
 bool CBitmapBtn::Create(HWND parent, const RECT& rect, UINT id, DWORD style) {
-  if (!Window::Create(framework::ChildWindowParams(
-          L"BUTTON", (style | WS_CHILD | BS_OWNERDRAW) & ~WS_TABSTOP, rect, parent, id))) {
-    return false;
-  }
-  MakeOwnerDrawn();
-  return true;
+  // Created owner-drawn and without a tab stop: nothing to change after.
+  return Window::Create(framework::ChildWindowParams(
+      L"BUTTON", ((style | WS_CHILD) & ~(WS_TABSTOP | BS_TYPEMASK)) | BS_OWNERDRAW, rect, parent,
+      id));
 }
 
 bool CBitmapBtn::AttachButton(HWND button) {
@@ -43,30 +41,40 @@ void CBitmapBtn::SetStateImages(HBITMAP normal, HBITMAP over, HBITMAP down, HBIT
                                 const RECT& rect) {
   const HBITMAP sources[4] = {normal, over, down, disabled};
   for (int i = 0; i < 4; ++i) {
-    if (sources[i] != nullptr) {
-      images_[i] = framework::CopyBitmapPart(sources[i], rect);
+    if (sources[i] == nullptr) {
+      continue;
     }
+    int same = 0;
+    while (same < i && sources[same] != sources[i]) ++same;
+    images_[i] =
+        same < i
+            ? images_[same]
+            : std::make_shared<framework::GdiBitmap>(framework::CopyBitmapPart(sources[i], rect));
   }
   if (hwnd() != nullptr) {
-    SetWindowLongW(hwnd(), GWL_STYLE,
-                   GetWindowLongW(hwnd(), GWL_STYLE) & ~(WS_BORDER | WS_TABSTOP));
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    const LONG style = GetWindowLongW(hwnd(), GWL_STYLE);
+    if ((style & (WS_BORDER | WS_TABSTOP)) != 0) {
+      SetWindowLongW(hwnd(), GWL_STYLE, style & ~(WS_BORDER | WS_TABSTOP));
+    }
+    Repaint();
   }
 }
 
 void CBitmapBtn::SetImage(ButtonImage which, framework::GdiBitmap image) {
-  images_[static_cast<int>(which)] = std::move(image);
-  if (hwnd() != nullptr) {
-    InvalidateRect(hwnd(), nullptr, FALSE);
-  }
+  images_[static_cast<int>(which)] = std::make_shared<framework::GdiBitmap>(std::move(image));
+  Repaint();
 }
 
 void CBitmapBtn::SetCheck(int value) {
   if (value != Checked) {
     Checked = value;
-    if (hwnd() != nullptr) {
-      InvalidateRect(hwnd(), nullptr, FALSE);
-    }
+    Repaint();
+  }
+}
+
+void CBitmapBtn::Repaint() {
+  if (hwnd() != nullptr && IsWindowVisible(hwnd())) {
+    InvalidateRect(hwnd(), nullptr, FALSE);
   }
 }
 
@@ -74,16 +82,24 @@ void CBitmapBtn::SetTooltipText(const wchar_t* text, bool activate) {
   if (text == nullptr || hwnd() == nullptr) {
     return;
   }
-  if (!tooltip_.created() && !tooltip_.Create(hwnd())) {
+  tooltipText_ = text;
+  tooltipActive_ = activate;
+  tooltipWanted_ = true;
+  if (tooltip_.created()) {
+    tooltip_.SetToolText(hwnd(), 1, tooltipText_.c_str());
+    tooltip_.Activate(tooltipActive_);
+  }
+}
+
+void CBitmapBtn::MakeTooltip() {
+  if (!tooltip_.Create(hwnd())) {
+    tooltipWanted_ = false;  // no second try on every move
     return;
   }
-  if (!tooltip_.HasTool(hwnd(), 1)) {
-    RECT client{};
-    GetClientRect(hwnd(), &client);
-    tooltip_.AddTool(hwnd(), 1, client, text);
-  }
-  tooltip_.SetToolText(hwnd(), 1, text);
-  tooltip_.Activate(activate);
+  RECT client{};
+  GetClientRect(hwnd(), &client);
+  tooltip_.AddTool(hwnd(), 1, client, tooltipText_.c_str());
+  tooltip_.Activate(tooltipActive_);
 }
 
 void CBitmapBtn::EnableTooltip(bool on) {
@@ -102,9 +118,13 @@ void CBitmapBtn::EnableTooltip(bool on) {
 }
 
 bool CBitmapBtn::PreTranslateMessage(MSG& message) {
-  // Only a button with a tooltip hands it its mouse messages.
-  if (message.hwnd == hwnd() && tooltip_.created() && message.message >= WM_MOUSEFIRST &&
+  // Only a button with a tooltip hands it its mouse messages; the tooltip
+  // is made by the first of them.
+  if (message.hwnd == hwnd() && tooltipWanted_ && message.message >= WM_MOUSEFIRST &&
       message.message <= WM_MOUSELAST) {
+    if (!tooltip_.created()) {
+      MakeTooltip();
+    }
     tooltip_.RelayEvent(message);
   }
   return false;
@@ -131,7 +151,7 @@ void CBitmapBtn::Draw(const DRAWITEMSTRUCT& item) {
                           .hover = Hover != 0,
                           .selected = (item.itemState & ODS_SELECTED) != 0,
                           .disabled = (item.itemState & ODS_DISABLED) != 0};
-  const HBITMAP image = images_[static_cast<int>(ChooseButtonImage(state))].get();
+  const HBITMAP image = Image(ChooseButtonImage(state));
   RECT client{};
   GetClientRect(hwnd(), &client);
   const int width = client.right;
@@ -154,9 +174,9 @@ void CBitmapBtn::Draw(const DRAWITEMSTRUCT& item) {
   }
   if (!Text.empty()) {
     // A font only for a caption.
-    const framework::GdiFont font = CreateUiFont(
-        UiFontParams{.height = FontHeight, .width = FontWidth, .face = FontFace.c_str()});
-    framework::SelectObjectGuard selectFont(dc, font.get());
+    framework::SelectObjectGuard selectFont(
+        dc,
+        UiFont(UiFontParams{.height = FontHeight, .width = FontWidth, .face = FontFace.c_str()}));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(
         dc, ChooseTextColour({TextColor, HoverTextColor, DisabledTextColor, DownTextColor}, state));

@@ -11,6 +11,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 #include "framework/handles.h"
@@ -48,19 +49,24 @@ class CBitmapBtn : public framework::Window {
   bool AttachButton(HWND button);
 
   // Cuts the four images at `rect` from the four page pictures (a missing
-  // picture leaves its image as it was) and removes the border and tab-stop
-  // styles.
+  // picture leaves its image as it was; pictures that are one picture give
+  // one image) and removes the border and tab-stop styles.
   void SetStateImages(HBITMAP normal, HBITMAP over, HBITMAP down, HBITMAP disabled,
                       const RECT& rect);
   // Gives one image directly (the button takes it over).
   void SetImage(ButtonImage which, framework::GdiBitmap image);
-  HBITMAP Image(ButtonImage which) const { return images_[static_cast<int>(which)].get(); }
+  HBITMAP Image(ButtonImage which) const {
+    const auto& image = images_[static_cast<int>(which)];
+    return image ? image->get() : nullptr;
+  }
 
   // Stores and repaints when the value changes.
   void SetCheck(int value);
-  // Nothing for a null text; else the tooltip (made when first needed) gets
-  // the text and is switched on or off.
+  // Nothing for a null text; else the tooltip gets the text and is switched
+  // on or off. The tooltip control is made when the mouse first comes to
+  // the button (a window per button costs the start).
   void SetTooltipText(const wchar_t* text, bool activate);
+  const std::wstring& TooltipText() const { return tooltipText_; }
   const framework::Tooltip& Tooltip() const { return tooltip_; }
   // Switches a tooltip that exists off (it leaves the screen, and a show
   // already timed does not come) or on again with its text: off while a
@@ -75,14 +81,22 @@ class CBitmapBtn : public framework::Window {
 
  private:
   void MakeOwnerDrawn();
+  // Repaints a button that can be seen (a hidden one paints whole when it
+  // shows).
+  void Repaint();
+  void MakeTooltip();
   void Draw(const DRAWITEMSTRUCT& item);
   void OnMouseMove(WPARAM keys, LPARAM point);
   void EndHover();
   void OnToggleRelease(LPARAM point);
   HWND OwnerWindow() const;
 
-  framework::GdiBitmap images_[4];
+  // Shared where two states show the same picture.
+  std::shared_ptr<framework::GdiBitmap> images_[4];
   framework::Tooltip tooltip_;
+  std::wstring tooltipText_;
+  bool tooltipWanted_ = false;
+  bool tooltipActive_ = false;
   bool leaveTracking_ = false;
   bool pressed_ = false;       // toggle mode: a press that began on the button
   std::wstring suspendedTip_;  // the tooltip's text while it is off

@@ -10,13 +10,13 @@
 
 namespace mouse::skin {
 
-CBmpEdit::CBmpEdit() : font_(CreateUiFont(18, 7)) {}
+CBmpEdit::CBmpEdit() : font_(UiFont(18, 7)) {}
 
 bool CBmpEdit::Create(HWND parent, const RECT& rect, UINT id, DWORD style) {
   if (!Window::Create(framework::ChildWindowParams(L"EDIT", style | WS_CHILD, rect, parent, id))) {
     return false;
   }
-  Send(WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+  Send(WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
   return true;
 }
 
@@ -24,7 +24,7 @@ bool CBmpEdit::AttachEdit(HWND edit) {
   if (!Attach(edit)) {
     return false;
   }
-  Send(WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+  Send(WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
   return true;
 }
 

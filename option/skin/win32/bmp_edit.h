@@ -28,7 +28,7 @@ class CBmpEdit : public framework::Window {
               DWORD style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL);
   // Takes over an edit control of a dialog template.
   bool AttachEdit(HWND edit);
-  HFONT Font() const { return font_.get(); }
+  HFONT Font() const { return font_; }
 
   bool PreTranslateMessage(MSG& message) override;
 
@@ -40,7 +40,7 @@ class CBmpEdit : public framework::Window {
   void OnTextChanged();
   HBRUSH Brush();
 
-  framework::GdiFont font_;
+  HFONT font_;  // shared (ui_font.h)
   framework::GdiBrush brush_;
   COLORREF brushColour_ = 0;
 };

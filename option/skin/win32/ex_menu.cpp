@@ -95,10 +95,7 @@ HFONT CExMenu::Font() {
   if (font_) {
     return font_.get();
   }
-  if (!defaultFont_) {
-    defaultFont_ = CreateUiFont(18, 7);
-  }
-  return defaultFont_.get();
+  return UiFont(18, 7);
 }
 
 void CExMenu::MeasureMenuItem(ULONG_PTR itemData, MEASUREITEMSTRUCT& measure) {
@@ -175,8 +172,7 @@ void CExMenu::DrawMenuItem(ULONG_PTR itemData, const DRAWITEMSTRUCT& draw) {
     if (item->trademark) {
       SIZE extent{};
       GetTextExtentPoint32W(dc, item->text.c_str(), static_cast<int>(item->text.size()), &extent);
-      const framework::GdiFont small = CreateUiFont(18, 7);
-      framework::SelectObjectGuard selectSmall(dc, small.get());
+      framework::SelectObjectGuard selectSmall(dc, UiFont(18, 7));
       const int top = rect.top + ((rect.bottom - rect.top) - extent.cy) / 2 - extent.cy / 2;
       TextOutW(dc, textRect.left + extent.cx, top, L"TM", 2);
     }

@@ -87,7 +87,6 @@ class CExMenu : public framework::MenuItemPainter {
   HMENU menu_ = nullptr;
   std::list<Item> items_;  // stable addresses: they are the items' data
   framework::GdiFont font_;
-  framework::GdiFont defaultFont_;
   framework::IconHandle arrow_;
   bool arrowLoaded_ = false;
 };

@@ -99,7 +99,7 @@ bool CListBoxEx::OpenEdit(int index, const RECT& rect, DWORD style, int limit, b
   openEditor = this;
   session_ = {index, createdByAdd};
   SetHovered(-1);
-  edit->Send(WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+  edit->Send(WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
   edit->Send(EM_LIMITTEXT, static_cast<WPARAM>(limit));
   edit->Send(EM_SETSEL, 0, -1);
   SetFocus(edit->hwnd());

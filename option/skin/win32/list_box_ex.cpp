@@ -12,7 +12,7 @@
 
 namespace mouse::skin {
 
-CListBoxEx::CListBoxEx() : font_(CreateUiFont(17, 6)) {}
+CListBoxEx::CListBoxEx() : font_(UiFont(17, 6)) {}
 
 bool CListBoxEx::Create(HWND parent, const RECT& rect, UINT id, DWORD style) {
   if (!Window::Create(framework::ChildWindowParams(
@@ -41,7 +41,7 @@ void CListBoxEx::Setup() {
   IconHeight = 16;
   owner_ = GetParent(hwnd());
   listId_ = GetDlgCtrlID(hwnd());
-  Send(WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+  Send(WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
 
 void CListBoxEx::SetIconBitmap(WORD id, framework::GdiBitmap bitmap) {
@@ -140,7 +140,7 @@ void CListBoxEx::DrawItem(const DRAWITEMSTRUCT& item) {
     framework::DrawTransparentBitmap(dc, 5, 2, Icon(icon), RGB(0, 0, 0));
   }
   const std::wstring label = ItemText(index);
-  framework::SelectObjectGuard selectFont(dc, font_.get());
+  framework::SelectObjectGuard selectFont(dc, font_);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, disabled   ? GetSysColor(COLOR_BTNSHADOW)
                    : selected ? HighlightTextColor

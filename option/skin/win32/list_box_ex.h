@@ -92,7 +92,7 @@ class CListBoxEx : public framework::Window {
   int listId_ = 0;
   int hovered_ = -1;
   bool tracking_ = false;
-  framework::GdiFont font_;
+  HFONT font_;  // shared (ui_font.h)
   framework::GdiBrush background_;
   COLORREF backgroundColour_ = 0;
   std::map<WORD, framework::GdiBitmap> icons_;

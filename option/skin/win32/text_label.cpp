@@ -33,8 +33,7 @@ void CTextLabel::OnPaint() {
   framework::PaintClientOffscreen(hwnd(), [this](HDC dc, const RECT& client) {
     const framework::GdiBrush background(CreateSolidBrush(BackColor));
     FillRect(dc, &client, background.get());
-    const framework::GdiFont font = CreateUiFont(16, 6);
-    framework::SelectObjectGuard selectFont(dc, font.get());
+    framework::SelectObjectGuard selectFont(dc, UiFont(16, 6));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, IsWindowEnabled(hwnd()) ? TextColor : DisabledTextColor);
     RECT textRect = client;

@@ -3,6 +3,8 @@
 #include <cwchar>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <tuple>
 
 #include "framework/dc.h"
 #include "option/skin/font_name.h"
@@ -86,10 +88,21 @@ framework::GdiFont CreateUiFont(const UiFontParams& font) {
                                         face.c_str()));
 }
 
+HFONT UiFont(const UiFontParams& font) {
+  using Key = std::tuple<int, int, int, BYTE, BYTE, std::wstring>;
+  static std::map<Key, framework::GdiFont> fonts;
+  Key key{font.height,  font.width,          font.weight,
+          font.charset, font.pitchAndFamily, font.face != nullptr ? font.face : L""};
+  auto found = fonts.find(key);
+  if (found == fonts.end()) {
+    found = fonts.emplace(std::move(key), CreateUiFont(font)).first;
+  }
+  return found->second.get();
+}
+
 void DrawUiText(HDC dc, int x, int y, std::wstring_view text, COLORREF colour,
                 const UiFontParams& font) {
-  const framework::GdiFont made = CreateUiFont(font);
-  framework::SelectObjectGuard select(dc, made.get());
+  framework::SelectObjectGuard select(dc, UiFont(font));
   const int oldMode = SetBkMode(dc, TRANSPARENT);
   const COLORREF oldColour = SetTextColor(dc, colour);
   TextOutW(dc, x, y, text.data(), static_cast<int>(text.size()));
@@ -99,8 +112,7 @@ void DrawUiText(HDC dc, int x, int y, std::wstring_view text, COLORREF colour,
 
 void DrawUiText(HDC dc, RECT rect, std::wstring_view text, COLORREF colour,
                 const UiFontParams& font, UINT flags) {
-  const framework::GdiFont made = CreateUiFont(font);
-  framework::SelectObjectGuard select(dc, made.get());
+  framework::SelectObjectGuard select(dc, UiFont(font));
   const int oldMode = SetBkMode(dc, TRANSPARENT);
   const COLORREF oldColour = SetTextColor(dc, colour);
   DrawTextW(dc, text.data(), static_cast<int>(text.size()), &rect, flags);

@@ -34,6 +34,14 @@ inline framework::GdiFont CreateUiFont(int height, int width) {
   return CreateUiFont(UiFontParams{.height = height, .width = width});
 }
 
+// The one font of these settings that every control and page shares: made
+// on first use, kept for the process (the interface uses a handful). Not
+// to be deleted.
+HFONT UiFont(const UiFontParams& font);
+inline HFONT UiFont(int height, int width) {
+  return UiFont(UiFontParams{.height = height, .width = width});
+}
+
 // Text in the interface font at a point (TextOut), transparent.
 void DrawUiText(HDC dc, int x, int y, std::wstring_view text, COLORREF colour,
                 const UiFontParams& font);

@@ -221,8 +221,12 @@ TEST_F(ButtonTest, TooltipCarriesTheTextAndCanBeSwitchedOff) {
   EXPECT_FALSE(button.Tooltip().created()) << "made only when needed";
   button.SetTooltipText(nullptr, true);
   EXPECT_FALSE(button.Tooltip().created());
+  EXPECT_TRUE(button.TooltipText().empty());
   button.SetTooltipText(L"Lock both axes", true);
-  ASSERT_TRUE(button.Tooltip().created());
+  EXPECT_EQ(button.TooltipText(), L"Lock both axes");
+  EXPECT_FALSE(button.Tooltip().created()) << "not before the mouse comes to the button";
+  MoveMouseTo(ScreenPoint(button.hwnd(), 50, 15));
+  ASSERT_TRUE(PumpUntil([&] { return button.Tooltip().created(); }));
   EXPECT_TRUE(button.Tooltip().HasTool(button.hwnd(), 1));
   EXPECT_EQ(button.Tooltip().ToolText(button.hwnd(), 1), L"Lock both axes");
   EXPECT_TRUE(button.Tooltip().active());
