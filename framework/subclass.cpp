@@ -1,8 +1,8 @@
 #include "framework/subclass.h"
 
-#include <commctrl.h>
-
 #include <utility>
+
+#include "framework/subclass_chain.h"
 
 namespace framework {
 
@@ -17,8 +17,8 @@ bool WindowSubclass::Attach(HWND window, Handler handler) {
     return false;
   }
   handler_ = std::make_shared<const Handler>(std::move(handler));
-  if (!SetWindowSubclass(window, Procedure, reinterpret_cast<UINT_PTR>(this),
-                         reinterpret_cast<DWORD_PTR>(this))) {
+  if (!AddSubclass(window, Procedure, reinterpret_cast<UINT_PTR>(this),
+                   reinterpret_cast<DWORD_PTR>(this))) {
     handler_ = nullptr;
     return false;
   }
@@ -29,13 +29,13 @@ bool WindowSubclass::Attach(HWND window, Handler handler) {
 
 void WindowSubclass::Detach() {
   if (window_ != nullptr) {
-    RemoveWindowSubclass(window_, Procedure, reinterpret_cast<UINT_PTR>(this));
+    RemoveSubclass(window_, Procedure, reinterpret_cast<UINT_PTR>(this));
     window_ = nullptr;
   }
 }
 
 LRESULT WindowSubclass::CallNext(UINT message, WPARAM wParam, LPARAM lParam) {
-  return next_ != nullptr ? DefSubclassProc(next_, message, wParam, lParam) : 0;
+  return next_ != nullptr ? CallNextSubclass(next_, message, wParam, lParam) : 0;
 }
 
 LRESULT CALLBACK WindowSubclass::Procedure(HWND, UINT message, WPARAM wParam, LPARAM lParam,

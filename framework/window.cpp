@@ -2,19 +2,29 @@
 // subclassed), finding it again, and its end; posting and sending.
 #include "framework/window.h"
 
-#include <commctrl.h>
-
+#include <mutex>
+#include <unordered_map>
 #include <utility>
 
 #include "framework/handles.h"
+#include "framework/subclass_chain.h"
 
 namespace framework {
 
 namespace {
 
 constexpr UINT_PTR kSubclassId = 0x46574B31;
-// The window property that holds the bound object.
-constexpr wchar_t kObjectProperty[] = L"FrameworkWindowObject";
+
+// The bound objects of the process's windows (of every thread), found
+// without asking the system.
+std::mutex& ObjectsLock() {
+  static std::mutex lock;
+  return lock;
+}
+std::unordered_map<HWND, Window*>& Objects() {
+  static std::unordered_map<HWND, Window*> objects;
+  return objects;
+}
 
 // The object waiting for the window that the current Create call makes.
 thread_local Window* pendingWindow = nullptr;
@@ -128,30 +138,29 @@ Window* Window::FromHandle(HWND window) {
   if (window == nullptr) {
     return nullptr;
   }
-  // Only windows of this process hold a pointer that means something here.
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  if (process != GetCurrentProcessId()) {
-    return nullptr;
-  }
-  return static_cast<Window*>(GetPropW(window, kObjectProperty));
+  const std::lock_guard<std::mutex> lock(ObjectsLock());
+  const auto found = Objects().find(window);
+  return found == Objects().end() ? nullptr : found->second;
 }
 
 bool Window::Bind(HWND window) {
-  if (!SetPropW(window, kObjectProperty, this)) {
+  if (!AddSubclass(window, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
     return false;
   }
-  if (!SetWindowSubclass(window, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
-    RemovePropW(window, kObjectProperty);
-    return false;
+  {
+    const std::lock_guard<std::mutex> lock(ObjectsLock());
+    Objects()[window] = this;
   }
   hwnd_ = window;
   return true;
 }
 
 void Window::Unbind() {
-  RemoveWindowSubclass(hwnd_, SubclassProc, kSubclassId);
-  RemovePropW(hwnd_, kObjectProperty);
+  RemoveSubclass(hwnd_, SubclassProc, kSubclassId);
+  {
+    const std::lock_guard<std::mutex> lock(ObjectsLock());
+    Objects().erase(hwnd_);
+  }
   hwnd_ = nullptr;
   created_ = false;
   timers_.clear();
@@ -188,7 +197,7 @@ LRESULT Window::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT Window::HandleNcDestroy(WPARAM wParam, LPARAM lParam) {
   ++dispatchDepth_;
-  const LRESULT result = DefSubclassProc(hwnd_, WM_NCDESTROY, wParam, lParam);
+  const LRESULT result = CallNextSubclass(hwnd_, WM_NCDESTROY, wParam, lParam);
   Unbind();
   if (quitOnDestroy_) {
     PostQuitMessage(0);
@@ -206,7 +215,7 @@ void Window::LeaveDispatch() {
 }
 
 LRESULT Window::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefSubclassProc(hwnd_, message, wParam, lParam);
+  return CallNextSubclass(hwnd_, message, wParam, lParam);
 }
 
 LRESULT Window::Default() {
