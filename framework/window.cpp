@@ -28,6 +28,9 @@ std::unordered_map<HWND, Window*>& Objects() {
 
 // The object waiting for the window that the current Create call makes.
 thread_local Window* pendingWindow = nullptr;
+// The creation hook of the thread's CreationBatch objects, while one lives.
+thread_local HHOOK batchHook = nullptr;
+thread_local int batchDepth = 0;
 
 bool IsImeWindow(HWND window) {
   wchar_t name[32] = {};
@@ -79,13 +82,28 @@ bool Window::Create(const WindowParams& p) {
   });
 }
 
+Window::CreationBatch::CreationBatch() {
+  if (batchDepth++ == 0) {
+    batchHook = SetWindowsHookExW(WH_CBT, CreationHook, nullptr, GetCurrentThreadId());
+  }
+}
+
+Window::CreationBatch::~CreationBatch() {
+  if (--batchDepth == 0 && batchHook != nullptr) {
+    UnhookWindowsHookEx(std::exchange(batchHook, nullptr));
+  }
+}
+
 bool Window::CreateBound(const std::function<HWND()>& create) {
   if (hwnd_ != nullptr) {
     return false;
   }
-  HookHandle hook(SetWindowsHookExW(WH_CBT, CreationHook, nullptr, GetCurrentThreadId()));
-  if (!hook) {
-    return false;
+  HookHandle hook;
+  if (batchHook == nullptr) {
+    hook.reset(SetWindowsHookExW(WH_CBT, CreationHook, nullptr, GetCurrentThreadId()));
+    if (!hook) {
+      return false;
+    }
   }
   Window* const outer = std::exchange(pendingWindow, this);
   const HWND window = create();

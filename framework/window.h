@@ -101,6 +101,18 @@ class Window {
   // False when the object already has a window or the window could not be
   // created (also when OnCreate refused it).
   bool Create(const WindowParams& params);
+
+  // While one lives, the windows this thread creates through the framework
+  // share one creation hook, instead of a hook set and removed for each
+  // (which costs the system two calls per window). For pages that create
+  // their controls in one go.
+  class CreationBatch {
+   public:
+    CreationBatch();
+    ~CreationBatch();
+    CreationBatch(const CreationBatch&) = delete;
+    CreationBatch& operator=(const CreationBatch&) = delete;
+  };
   // Takes over an existing window; false when it is invalid or already
   // bound to a Window object.
   bool Attach(HWND window);

@@ -75,6 +75,7 @@ bool COptionDlg::OnCreate(const CREATESTRUCTW&) {
     texts_.Load(environment_.languageModule);
   }
   const skin::startup_trace::Phase phase(StartupPhase::kPages);
+  const CreationBatch batch;
   scrollBar_.reset(static_cast<HBITMAP>(LoadImageW(framework::ProgramInstance(),
                                                    MAKEINTRESOURCEW(MOUSE_RES_SCROLL_BAR),
                                                    IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));

@@ -82,6 +82,7 @@ bool SkinPage::OnCreate(const CREATESTRUCTW&) {
 
 bool SkinPage::BuildSkin() {
   const startup_trace::Phase phase(StartupPhase::kPages);
+  const CreationBatch batch;
   const win32::WindowsCodePage ansi;
   const std::optional<std::filesystem::path> iniPath = SkinFilePath(skinFolder_, skinSet_.iniName);
   const IniDocument ini = iniPath ? LoadSkinIni(*iniPath, ansi) : IniDocument();

@@ -130,6 +130,34 @@ TEST(WindowDispatch, HandlersSeeEveryMessageFromCreationToDestruction) {
   EXPECT_TRUE(window.Create({.title = L"again"}));
 }
 
+TEST(WindowDispatch, WindowsMadeInACreationBatchAreBoundFromTheirFirstMessage) {
+  Log log, childLog, laterLog;
+  LoggingWindow child(childLog);
+  LoggingWindow window(log);
+  window.childToCreate = &child;
+  HWND foreign = nullptr;
+  {
+    const Window::CreationBatch batch;
+    const Window::CreationBatch nested;
+    ASSERT_TRUE(window.Create({.width = 50, .height = 40}));
+    // A window of the system's own making in between is nobody's.
+    foreign = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 5, 5, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+  }
+  EXPECT_EQ(log, (Log{"nccreate", "create"}));
+  EXPECT_EQ(childLog, (Log{"nccreate", "create"}));
+  EXPECT_EQ(Window::FromHandle(window.hwnd()), &window);
+  EXPECT_EQ(Window::FromHandle(child.hwnd()), &child);
+  ASSERT_NE(foreign, nullptr);
+  EXPECT_EQ(Window::FromHandle(foreign), nullptr);
+  DestroyWindow(foreign);
+
+  // Once the batch is over, windows are made as before.
+  LoggingWindow later(laterLog);
+  ASSERT_TRUE(later.Create({.width = 10, .height = 10}));
+  EXPECT_EQ(laterLog, (Log{"nccreate", "create"}));
+}
+
 TEST(WindowDispatch, RefusedCreationLeavesNoWindow) {
   Log log;
   LoggingWindow window(log);
