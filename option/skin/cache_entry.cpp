@@ -11,6 +11,7 @@ constexpr std::uint32_t kVersion = 1;
 enum class Kind : std::uint32_t { kPicture = 1, kOutline = 2 };
 // magic, kind, version, size, two hashes
 constexpr std::size_t kHeaderBytes = 4 + 4 + 4 + 8 + 8 + 8;
+static_assert(kPictureEntryHeaderBytes == kHeaderBytes + 8, "the header, width and height");
 
 std::uint64_t Load64(const unsigned char* p) {
   std::uint64_t value = 0;
@@ -152,23 +153,23 @@ std::string FormatPictureEntry(const ContentKey& key, int width, int height,
   return out.Take();
 }
 
-std::optional<PictureEntry> ParsePictureEntry(std::string_view file, const ContentKey& key) {
-  Reader in(file);
-  PictureEntry entry;
+std::optional<PictureEntrySize> ParsePictureEntryHeader(std::string_view header,
+                                                        const ContentKey& key) {
+  Reader in(header.substr(0, kPictureEntryHeaderBytes));
   std::int32_t width = 0, height = 0;
   if (!in.Header(Kind::kPicture, key) || !in.I32(width) || !in.I32(height) || !SideInRange(width) ||
       !SideInRange(height)) {
     return std::nullopt;
   }
-  const std::uint64_t bytes =
-      static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4;
-  if (in.Left() != bytes) {
+  return PictureEntrySize{width, height};
+}
+
+std::optional<PictureEntry> ParsePictureEntry(std::string_view file, const ContentKey& key) {
+  const std::optional<PictureEntrySize> size = ParsePictureEntryHeader(file, key);
+  if (!size || file.size() - kPictureEntryHeaderBytes != size->PixelBytes()) {
     return std::nullopt;
   }
-  entry.width = width;
-  entry.height = height;
-  entry.pixels = in.Rest();
-  return entry;
+  return PictureEntry{size->width, size->height, file.substr(kPictureEntryHeaderBytes)};
 }
 
 std::string FormatOutlineEntry(const ContentKey& key, std::span<const SkinRect> rects) {

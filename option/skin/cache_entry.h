@@ -46,6 +46,21 @@ struct PictureEntry {
   std::string_view pixels;  // width * height * 4 bytes, rows bottom-up
 };
 
+// A picture entry's header and sizes come first, its pixels after them, so
+// a reader can put the pixels straight where they go.
+inline constexpr std::size_t kPictureEntryHeaderBytes = 44;
+struct PictureEntrySize {
+  int width = 0;
+  int height = 0;
+  std::uint64_t PixelBytes() const {
+    return static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4;
+  }
+};
+// The sizes of an entry made for `key` from its first kPictureEntryHeaderBytes
+// bytes; nothing when they do not belong to a picture entry of that content.
+std::optional<PictureEntrySize> ParsePictureEntryHeader(std::string_view header,
+                                                        const ContentKey& key);
+
 // Empty when the sizes are out of range or the pixels are not
 // width * height * 4 bytes.
 std::string FormatPictureEntry(const ContentKey& key, int width, int height,

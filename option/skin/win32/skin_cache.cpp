@@ -114,6 +114,45 @@ SharedPicture MakePicture(int width, int height, std::string_view pixels) {
   return picture;
 }
 
+bool ReadAll(HANDLE file, void* into, std::uint64_t bytes) {
+  DWORD read = 0;
+  return bytes <= MAXDWORD && ReadFile(file, into, static_cast<DWORD>(bytes), &read, nullptr) &&
+         read == bytes;
+}
+
+// The picture of an entry on disk, its pixels read straight into the
+// bitmap; null when there is none for this content, or it is damaged.
+SharedPicture ReadPictureEntry(const std::string& name, const ContentKey& key) {
+  const Cache& cache = State();
+  if (cache.folder.empty()) {
+    return nullptr;
+  }
+  const framework::FileHandle file(
+      CreateFileW((cache.folder / name).c_str(), GENERIC_READ,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                  FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  LARGE_INTEGER fileBytes{};
+  char header[kPictureEntryHeaderBytes];
+  if (!file || !GetFileSizeEx(file.get(), &fileBytes) ||
+      !ReadAll(file.get(), header, sizeof header)) {
+    return nullptr;
+  }
+  const std::optional<PictureEntrySize> size =
+      ParsePictureEntryHeader(std::string_view(header, sizeof header), key);
+  if (!size ||
+      static_cast<std::uint64_t>(fileBytes.QuadPart) != sizeof header + size->PixelBytes()) {
+    return nullptr;
+  }
+  auto picture = std::make_shared<DecodedPicture>();
+  void* pixels = nullptr;
+  picture->bitmap = NewPictureBitmap(size->width, size->height, &pixels);
+  if (!picture->bitmap || !ReadAll(file.get(), pixels, size->PixelBytes())) {
+    return nullptr;
+  }
+  picture->size = {size->width, size->height};
+  return picture;
+}
+
 SharedPicture PictureOfContent(std::string_view bytes, const ContentKey& key) {
   Cache& cache = State();
   if (const auto found = cache.pictures.find(key); found != cache.pictures.end()) {
@@ -121,13 +160,8 @@ SharedPicture PictureOfContent(std::string_view bytes, const ContentKey& key) {
       return alive;
     }
   }
-  SharedPicture picture;
   const std::string entryName = PictureEntryName(key);
-  if (const std::optional<std::string> file = ReadEntry(entryName)) {
-    if (const std::optional<PictureEntry> entry = ParsePictureEntry(*file, key)) {
-      picture = MakePicture(entry->width, entry->height, entry->pixels);
-    }
-  }
+  SharedPicture picture = ReadPictureEntry(entryName, key);
   if (!picture) {
     const std::optional<PicturePixels> decoded = DecodeSkinPicture(bytes);
     if (!decoded) {

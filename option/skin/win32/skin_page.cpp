@@ -3,6 +3,9 @@
 #include <windowsx.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "framework/dc.h"
 #include "option/skin/skin_colours.h"
@@ -32,6 +35,14 @@ std::u16string KeyName(int key) {
 }
 
 RECT ToRect(const SkinRect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+// File names as the file system compares them: without regard to case.
+bool SameFileName(std::u16string_view a, std::u16string_view b) {
+  const std::wstring_view wa = win32::Wide(a);
+  const std::wstring_view wb = win32::Wide(b);
+  return CompareStringOrdinal(wa.data(), static_cast<int>(wa.size()), wb.data(),
+                              static_cast<int>(wb.size()), TRUE) == CSTR_EQUAL;
+}
 
 }  // namespace
 
@@ -92,9 +103,18 @@ bool SkinPage::BuildSkin() {
   const auto pathOf = [this](const std::u16string& name) {
     return SkinFilePath(skinFolder_, name).value_or(std::filesystem::path());
   };
-  const auto load = [&](const std::u16string& name) {
+  // A name the page has read already (the background, the disabled picture
+  // named with another case) is the picture read a moment ago.
+  std::vector<std::pair<std::u16string, SharedPicture>> read;
+  const auto load = [&](const std::u16string& name) -> SharedPicture {
     const std::filesystem::path path = pathOf(name);
-    return path.empty() ? nullptr : LoadSharedPicture(path);
+    if (path.empty()) return nullptr;
+    for (const auto& [earlier, picture] : read) {
+      if (SameFileName(earlier, name)) return picture;
+    }
+    SharedPicture picture = LoadSharedPicture(path);
+    read.emplace_back(name, picture);
+    return picture;
   };
   const auto bitmap = [](const SharedPicture& picture) {
     return picture ? picture->bitmap.get() : nullptr;

@@ -137,18 +137,30 @@ std::optional<PicturePixels> DecodeSkinPicture(std::string_view bytes) {
   return pixels;
 }
 
+framework::GdiBitmap NewPictureBitmap(int width, int height, void** pixels) {
+  *pixels = nullptr;
+  if (width <= 0 || height <= 0) {
+    return framework::GdiBitmap();
+  }
+  const BITMAPINFO info = PixelsInfo(width, height);
+  framework::GdiBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, pixels, nullptr, 0));
+  if (!bitmap || *pixels == nullptr) {
+    *pixels = nullptr;
+    return framework::GdiBitmap();
+  }
+  return bitmap;
+}
+
 framework::GdiBitmap BitmapOfPixels(int width, int height, std::string_view pixels) {
   if (width <= 0 || height <= 0 ||
       pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
     return framework::GdiBitmap();
   }
-  const BITMAPINFO info = PixelsInfo(width, height);
   void* bits = nullptr;
-  framework::GdiBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!bitmap || bits == nullptr) {
-    return framework::GdiBitmap();
+  framework::GdiBitmap bitmap = NewPictureBitmap(width, height, &bits);
+  if (bitmap) {
+    std::memcpy(bits, pixels.data(), pixels.size());
   }
-  std::memcpy(bits, pixels.data(), pixels.size());
   return bitmap;
 }
 

@@ -37,6 +37,9 @@ std::optional<PicturePixels> DecodeSkinPicture(std::string_view bytes);
 // A DIB section holding the pixels (readable pixel by pixel); none when the
 // sizes do not fit the pixels or the bitmap cannot be made.
 framework::GdiBitmap BitmapOfPixels(int width, int height, std::string_view pixels);
+// An empty one of that size, with where its pixels go (width * height * 4
+// bytes, rows bottom-up); none for an empty size.
+framework::GdiBitmap NewPictureBitmap(int width, int height, void** pixels);
 
 // Reads and decodes a BMP or JPEG file into a DIB section, which replaces
 // the target's bitmap; `size` receives the picture's width and height. A

@@ -49,6 +49,11 @@ TEST(PictureEntry, RoundTripsThePixelsOfItsContentOnly) {
   EXPECT_EQ(entry->width, 3);
   EXPECT_EQ(entry->height, 2);
   EXPECT_EQ(entry->pixels, pixels);
+  const auto size = ParsePictureEntryHeader(file.substr(0, kPictureEntryHeaderBytes), key);
+  ASSERT_TRUE(size.has_value()) << "the sizes come first";
+  EXPECT_EQ(size->width, 3);
+  EXPECT_EQ(size->PixelBytes(), pixels.size());
+  EXPECT_FALSE(ParsePictureEntryHeader(file.substr(0, kPictureEntryHeaderBytes - 1), key));
 
   EXPECT_FALSE(ParsePictureEntry(file, KeyOfContent("main_normal.JPG, replaced")))
       << "the entry of another content";

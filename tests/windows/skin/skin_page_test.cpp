@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "access_probe.h"
@@ -14,6 +16,7 @@
 #include "framework/subclass.h"
 #include "option/skin/skin_colours.h"
 #include "option/skin/win32/bitmap_btn.h"
+#include "option/skin/win32/skin_cache.h"
 #include "skin_test_support.h"
 #include "temp_folder.h"
 
@@ -146,6 +149,68 @@ TEST_F(SkinPageTest, FixedNamePageBuildsItsControlsBackgroundAndOutline) {
   EXPECT_TRUE(PtInRegion(region.get(), 149, 85));
   EXPECT_TRUE(PtInRegion(region.get(), 199, 119));
   EXPECT_FALSE(PtInRegion(region.get(), 200, 60));
+}
+
+TEST_F(SkinPageTest, APageShowsItsSkinFilesAsTheyAreNowNeverAsTheyWere) {
+  // Pictures and outlines are kept by the content of their files, in the
+  // process and on disk between starts. Files rewritten in place (same
+  // name, size and time) show their new content both to a page built while
+  // an older one still shows the old pictures and to a later start.
+  const TempFolder cache;
+  SetSkinCacheFolder(cache.path());
+  ForgetSkinCacheInProcess();
+  struct Forget {
+    ~Forget() {
+      SetSkinCacheFolder({});
+      ForgetSkinCacheInProcess();
+    }
+  } forget;
+  WriteFixedSet("test");
+  const auto rewrite = [this](const std::string& name, const PixelFunction& pixel) {
+    const std::filesystem::path file = folder_ / name;
+    const auto written = std::filesystem::last_write_time(file);
+    WriteBmpFile(file, kWidth, kHeight, pixel);
+    std::filesystem::last_write_time(file, written);
+  };
+  const auto build = [this] {
+    auto page = std::make_unique<TestPage>(
+        ChildTemplate(), SkinSet::Fixed(u"test", u"test_mask.bmp", u"Test.ini"), PageDrag::None);
+    page->SetSkinFolder(folder_.path());
+    EXPECT_TRUE(page->CreateModeless(host_.hwnd()));
+    return page;
+  };
+  WriteAscii(folder_ / "Test.ini", "[BUTTONINFO]\r\n1=ok,10,30,60,20,\r\n2=no,120,30,60,20,\r\n");
+  // What a page shows of the normal picture: the background, a button, and
+  // the disabled image (the normal picture under another spelling).
+  const auto shows = [](const TestPage& page, int state) {
+    return BitmapPixel(page.Background(), 50, 100) == StatePixel(50, 100, state) &&
+           BitmapPixel(page.first.Image(ButtonImage::Normal), 1, 2) == StatePixel(11, 32, state) &&
+           BitmapPixel(page.first.Image(ButtonImage::Disabled), 1, 2) == StatePixel(11, 32, state);
+  };
+  const auto hasHole = [](const TestPage& page) {
+    framework::GdiRegion region(CreateRectRgn(0, 0, 0, 0));
+    return GetWindowRgn(page.hwnd(), region.get()) != ERROR && !PtInRegion(region.get(), 155, 85);
+  };
+
+  const std::unique_ptr<TestPage> first = build();
+  ASSERT_TRUE(shows(*first, 0));
+  ASSERT_TRUE(hasHole(*first));
+  rewrite("test_normal.JPG", [](int x, int y) { return StatePixel(x, y, 4); });
+  rewrite("test_mask.bmp", [](int x, int y) { return x < 20 && y < 20 ? kWhite : RGB(0, 0, 0); });
+  const std::unique_ptr<TestPage> second = build();
+  EXPECT_TRUE(shows(*second, 4)) << "built while the old pictures are shown";
+  EXPECT_FALSE(hasHole(*second)) << "the new outline";
+  EXPECT_TRUE(shows(*first, 0)) << "what the older page shows stays whole";
+
+  // A later start: only the disk remembers.
+  first->Destroy();
+  second->Destroy();
+  ForgetSkinCacheInProcess();
+  rewrite("test_normal.JPG", [](int x, int y) { return StatePixel(x, y, 5); });
+  rewrite("test_mask.bmp", MaskPixel);
+  const std::unique_ptr<TestPage> later = build();
+  EXPECT_TRUE(shows(*later, 5));
+  EXPECT_TRUE(hasHole(*later));
 }
 
 TEST_F(SkinPageTest, ScreenPageTakesItsPicturesFromTheIni) {
