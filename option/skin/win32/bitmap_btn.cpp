@@ -156,23 +156,32 @@ void CBitmapBtn::Draw(const DRAWITEMSTRUCT& item) {
   GetClientRect(hwnd(), &client);
   const int width = client.right;
   const int height = client.bottom;
+  const auto drawImage = [&](HDC dc) {
+    if (image != nullptr) {
+      framework::MemoryDC source(dc);
+      framework::SelectObjectGuard select(source, image);
+      BitBlt(dc, 0, 0, width, height, source, 0, 0, SRCCOPY);
+    } else {
+      // No image yet: the interface's background rather than whatever the
+      // screen held.
+      const framework::GdiBrush background(CreateSolidBrush(kPanelColour));
+      FillRect(dc, &client, background.get());
+    }
+  };
+  if (Text.empty()) {
+    // One copy of the image is one step already.
+    drawImage(item.hDC);
+    startup_trace::PaintEnded(hwnd());
+    return;
+  }
 
   framework::OffscreenBuffer buffer(item.hDC, width, height);
   if (!buffer.valid()) {
     return;
   }
   const HDC dc = buffer.dc();
-  if (image != nullptr) {
-    framework::MemoryDC source(dc);
-    framework::SelectObjectGuard select(source, image);
-    BitBlt(dc, 0, 0, width, height, source, 0, 0, SRCCOPY);
-  } else {
-    // No image yet: the interface's background rather than whatever the
-    // screen held.
-    const framework::GdiBrush background(CreateSolidBrush(kPanelColour));
-    FillRect(dc, &client, background.get());
-  }
-  if (!Text.empty()) {
+  drawImage(dc);
+  {
     // A font only for a caption.
     framework::SelectObjectGuard selectFont(
         dc,
@@ -186,6 +195,7 @@ void CBitmapBtn::Draw(const DRAWITEMSTRUCT& item) {
     DrawTextW(dc, Text.c_str(), static_cast<int>(Text.size()), &textRect, layout.flags);
   }
   buffer.CopyTo(item.hDC);
+  startup_trace::PaintEnded(hwnd());
 }
 
 void CBitmapBtn::OnMouseMove(WPARAM keys, LPARAM point) {

@@ -180,6 +180,7 @@ void SkinPage::PaintPage(HDC dc) {
 void SkinPage::OnPaint() {
   const startup_trace::Phase phase(StartupPhase::kPaint);
   framework::PaintClientOffscreen(hwnd(), [this](HDC dc, const RECT&) { PaintPage(dc); });
+  startup_trace::PaintEnded(hwnd());
 }
 
 void SkinPage::StartDrag(LPARAM clientPoint) {

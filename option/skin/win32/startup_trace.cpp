@@ -100,6 +100,16 @@ void Count(StartupCount count, unsigned by) {
   }
 }
 
+void PaintEnded(HWND window) {
+  Trace& trace = State();
+  if (trace.record == nullptr || !trace.clock.Running()) {
+    return;
+  }
+  if ((HIWORD(GetQueueStatus(QS_PAINT)) & QS_PAINT) == 0) {
+    FirstPaintDone(GetAncestor(window, GA_ROOT));
+  }
+}
+
 void FirstPaintDone(HWND mainWindow) {
   Trace& trace = State();
   if (trace.record == nullptr || !trace.clock.Running()) {

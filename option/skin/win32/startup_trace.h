@@ -47,6 +47,9 @@ class Phase {
 void Switch(StartupPhase phase);
 
 void Count(StartupCount count, unsigned by = 1);
+// `window` has painted: when no window of the thread has anything left to
+// paint, the first complete paint is over (FirstPaintDone).
+void PaintEnded(HWND window);
 // The first complete paint is over: stops the clock, stamps the time and
 // the number of windows below `mainWindow`. Later calls change nothing.
 void FirstPaintDone(HWND mainWindow);
