@@ -6,16 +6,22 @@
 //   option_startup_benchmark.exe [--runs N] [--compare NAME=FOLDER]...
 //
 // Both programs run from a fresh copy of the program folder (build/dist), in
-// turn, N times (9 by default); each --compare adds the Option.exe of
-// another program folder (another build, shown as NAME) to every round, so
-// builds are measured side by side under the same load. A program counts as painted when the
-// screen shows what it draws: for Option, chosen pixels of its own picture,
-// of the start page and of the mouse picture, each in its place; for the
-// yardstick, its colour. Right after the first paint the benchmark clicks a
-// tab (another one each round) and times until the screen shows its page.
-// Option reports its own phases through a shared record (see
-// option/skin/win32/startup_trace.h); Helper runs once, with the virtual
-// mouse, for its memory. Prints figures; never fails on them.
+// turn, N times (9 by default), after one start of each that is not
+// counted. Option runs twice per round: with its picture cache (in the
+// local application data the benchmark gives it) filled by the start
+// before, and cold, with that cache emptied. Each --compare adds the
+// Option.exe of another program folder (another build, shown as NAME) to
+// every round, so builds are measured side by side under the same load.
+//
+// The yardstick counts as painted when the screen shows its colour. Option
+// counts as painted when the screen shows chosen pixels of its own picture,
+// of the start page and of the mouse picture, each in its place, and, when
+// it keeps the start-up record (see option/skin/win32/startup_trace.h),
+// when it has stamped the end of its first complete paint too: those pixels
+// show before the last controls have painted. Right after the first paint
+// the benchmark clicks a tab (another one each round) and times until the
+// screen shows its page. Helper runs once, with the virtual mouse, for its
+// memory. Prints figures; never fails on them.
 #include <windows.h>
 
 #include <psapi.h>
@@ -65,7 +71,8 @@ struct TabClick {
 
 // One start of Option.
 struct OptionRun {
-  double paintMs = -1;
+  double seenMs = -1;   // the watched pixels show
+  double paintMs = -1;  // those, and the program's own stamp when it keeps one
   std::optional<StartupTraceRecord> trace;
   double startMs = 0;    // the benchmark's clock at CreateProcess
   double frequency = 0;  // of the trace's ticks
@@ -94,27 +101,55 @@ double PrivateMb(HANDLE process) {
   return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
-// A fresh copy of a program folder beside the benchmark, removed at the end.
-class FolderCopy {
+// A folder beside the benchmark, empty at first, removed at the end.
+class ScratchFolder {
  public:
-  FolderCopy(const fs::path& from, const fs::path& to) : path_(to) {
-    std::error_code error;
-    fs::remove_all(to, error);
-    fs::copy(from, to, fs::copy_options::recursive, error);
-    ok_ = !error && fs::exists(to / "Option.exe");
-  }
-  ~FolderCopy() {
+  explicit ScratchFolder(fs::path path) : path_(std::move(path)) { ok_ = Empty(); }
+  ~ScratchFolder() {
     std::error_code error;
     fs::remove_all(path_, error);
   }
-  FolderCopy(const FolderCopy&) = delete;
-  FolderCopy& operator=(const FolderCopy&) = delete;
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  // Removes everything in it.
+  bool Empty() {
+    std::error_code error;
+    fs::remove_all(path_, error);
+    return fs::create_directories(path_, error) && !error;
+  }
+  // Fills it with a copy of a program folder.
+  bool CopyProgramFolder(const fs::path& from) {
+    std::error_code error;
+    fs::remove_all(path_, error);
+    fs::copy(from, path_, fs::copy_options::recursive, error);
+    return !error && fs::exists(path_ / "Option.exe");
+  }
   bool ok() const { return ok_; }
   const fs::path& path() const { return path_; }
 
  private:
   fs::path path_;
   bool ok_ = false;
+};
+
+// An environment variable of the benchmark, set for the programs it starts
+// while the object lives.
+class ScopedVariable {
+ public:
+  ScopedVariable(const wchar_t* name, const wchar_t* value) : name_(name) {
+    wchar_t old[MAX_PATH] = {};
+    const DWORD length = GetEnvironmentVariableW(name, old, MAX_PATH);
+    if (length > 0 && length < MAX_PATH) old_ = old;
+    SetEnvironmentVariableW(name, value);
+  }
+  ~ScopedVariable() { SetEnvironmentVariableW(name_, old_ ? old_->c_str() : nullptr); }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const wchar_t* name_;
+  std::optional<std::wstring> old_;
 };
 
 // The record a started Option writes its phases into, named in its
@@ -142,10 +177,12 @@ class TraceChannel {
   // get none.
   void Unset() { SetEnvironmentVariableW(mouse::skin::startup_trace::kVariable, nullptr); }
 
-  // The record once the program has stamped its first complete paint.
+  // The record once the program has stamped its first complete paint;
+  // nothing at once when the program keeps no record (another build).
   std::optional<StartupTraceRecord> Read(double waitMs) const {
     if (!view_) return std::nullopt;
     const auto* shared = static_cast<const volatile StartupTraceRecord*>(view_.get());
+    if (shared->magic != StartupTraceRecord::kMagic) return std::nullopt;
     const double until = NowMs() + waitMs;
     do {
       if (shared->magic == StartupTraceRecord::kMagic && shared->firstPaintDone != 0) {
@@ -242,26 +279,53 @@ double TimeMinimal(const fs::path& program) {
   return painted;
 }
 
-OptionRun TimeOption(const fs::path& program, const std::vector<bench::Probe>& probes,
-                     const TabClick* click, int number) {
+double TicksMs(const OptionRun& run, std::int64_t ticks) {
+  return run.trace ? 1000.0 * static_cast<double>(ticks) / static_cast<double>(run.trace->frequency)
+                   : -1;
+}
+
+// The benchmark's clock and the trace's are the same counter.
+double EntryMs(const OptionRun& run) {
+  if (!run.trace) return -1;
+  return TicksMs(run, run.trace->entry) - run.startMs;
+}
+
+double FirstPaintDoneMs(const OptionRun& run) {
+  if (!run.trace) return -1;
+  return TicksMs(run, run.trace->firstPaintDone) - run.startMs;
+}
+
+// Option keeps its picture cache below the user's local application data,
+// which the benchmark chooses for it.
+OptionRun TimeOption(const fs::path& program, const fs::path& localAppData,
+                     const std::vector<bench::Probe>& probes, const TabClick* click, int number) {
   OptionRun run;
   TraceChannel trace(number);
-  Started started = Start(program);
+  Started started;
+  {
+    const ScopedVariable local(L"LOCALAPPDATA", localAppData.c_str());
+    started = Start(program);
+  }
   trace.Unset();
   if (!started.process) return run;
   run.startMs = started.startMs;
   HWND window = nullptr;
-  run.paintMs = WaitForPaint(started, kOptionTitle, probes, &window);
-  if (run.paintMs >= 0 && click != nullptr) {
+  run.seenMs = WaitForPaint(started, kOptionTitle, probes, &window);
+  if (run.seenMs < 0) {
+    Stop(started);
+    return run;
+  }
+  // The pixels watched show before the last controls have painted: the
+  // paint is complete when the program says so, too.
+  run.trace = trace.Read(kGiveUpMs);
+  run.paintMs = std::max(run.seenMs, FirstPaintDoneMs(run));
+  if (click != nullptr) {
     run.click = click;
     run.clickMs = TimeClick(window, *click);
   }
-  run.trace = trace.Read(1000);
-  if (run.paintMs >= 0) {
-    const double settleUntil = started.startMs + run.paintMs + kSettleMs;
-    while (NowMs() < settleUntil) Sleep(20);
-    run.privateMb = PrivateMb(started.process.get());
-  }
+  const double settleUntil = started.startMs + run.paintMs + kSettleMs;
+  while (NowMs() < settleUntil) Sleep(20);
+  run.privateMb = PrivateMb(started.process.get());
   Stop(started);
   return run;
 }
@@ -291,22 +355,6 @@ double HelperPrivateMb(const fs::path& folder) {
   return megabytes;
 }
 
-double TicksMs(const OptionRun& run, std::int64_t ticks) {
-  return run.trace ? 1000.0 * static_cast<double>(ticks) / static_cast<double>(run.trace->frequency)
-                   : -1;
-}
-
-// The benchmark's clock and the trace's are the same counter.
-double EntryMs(const OptionRun& run) {
-  if (!run.trace) return -1;
-  return TicksMs(run, run.trace->entry) - run.startMs;
-}
-
-double FirstPaintDoneMs(const OptionRun& run) {
-  if (!run.trace) return -1;
-  return TicksMs(run, run.trace->firstPaintDone) - run.startMs;
-}
-
 template <typename Value>
 double MedianOf(const std::vector<OptionRun>& runs, Value value) {
   std::vector<double> values;
@@ -314,39 +362,50 @@ double MedianOf(const std::vector<OptionRun>& runs, Value value) {
   return Median(values);
 }
 
-void PrintRow(const char* label, const std::vector<double>& figures, const char* format = "%8.0f") {
-  std::printf("  %-38s", label);
+void PrintRow(const char* label, const std::vector<double>& figures, int width) {
+  std::printf("  %-42s", label);
   for (double figure : figures) {
     if (figure < 0) {
-      std::printf("%8s", "-");
+      std::printf("%*s", width, "-");
     } else {
-      std::printf(format, figure);
+      std::printf("%*.0f", width, figure);
     }
   }
   std::printf("\n");
 }
 
 void PrintList(const char* label, const std::vector<double>& values) {
-  std::printf("  %-38s", label);
+  std::printf("  %-42s", label);
   for (double v : values) std::printf(" %.0f", v);
   std::printf("\n");
 }
 
+// An Option measured in every round: a build, and its picture cache kept
+// from one start to the next (warm) or emptied before each (cold).
 struct Build {
   std::string name;
   fs::path folder;
+  std::unique_ptr<ScratchFolder> localAppData;
+  bool cold = false;
   std::vector<OptionRun> runs;
 };
 
+int ColumnWidth(const std::vector<Build>& builds) {
+  std::size_t width = 8;
+  for (const Build& build : builds) width = std::max(width, build.name.size() + 2);
+  return static_cast<int>(width);
+}
+
 void PrintBreakdown(const std::vector<Build>& builds) {
   std::printf("where Option's start goes (medians, ms):\n");
-  std::printf("  %-38s", "");
-  for (const Build& build : builds) std::printf("%8s", build.name.c_str());
+  const int width = ColumnWidth(builds);
+  std::printf("  %-42s", "");
+  for (const Build& build : builds) std::printf("%*s", width, build.name.c_str());
   std::printf("\n");
   const auto row = [&](const char* label, auto value) {
     std::vector<double> figures;
     for (const Build& build : builds) figures.push_back(MedianOf(build.runs, value));
-    PrintRow(label, figures);
+    PrintRow(label, figures, width);
   };
   row("process start to the program's entry", [](const OptionRun& r) { return EntryMs(r); });
   for (int i = 0; i < mouse::skin::kStartupPhaseCount; ++i) {
@@ -355,9 +414,9 @@ void PrintBreakdown(const std::vector<Build>& builds) {
     row(label.c_str(),
         [i](const OptionRun& r) { return r.trace ? TicksMs(r, r.trace->phaseTicks[i]) : -1; });
   }
-  row("first paint done to seen on the screen",
-      [](const OptionRun& r) { return r.trace ? r.paintMs - FirstPaintDoneMs(r) : -1; });
-  row("start to first complete paint (seen)", [](const OptionRun& r) { return r.paintMs; });
+  row("start to first complete paint (its stamp)",
+      [](const OptionRun& r) { return FirstPaintDoneMs(r); });
+  row("start to first paint seen on the screen", [](const OptionRun& r) { return r.seenMs; });
   for (int i = 0; i < mouse::skin::kStartupCountCount; ++i) {
     const std::string label(mouse::skin::StartupCountName(static_cast<StartupCount>(i)));
     row(label.c_str(),
@@ -398,22 +457,38 @@ int main(int argc, char** argv) {
   const fs::path benchFolder = fs::path(self).parent_path();
   const fs::path build = benchFolder.parent_path();
   const std::wstring suffix = std::to_wstring(GetCurrentProcessId());
-  FolderCopy folder(build / "dist", benchFolder / (L"startup-folder." + suffix));
-  if (!folder.ok()) {
-    std::printf("option startup: cannot copy the program folder %ls\n", (build / "dist").c_str());
-    return 1;
-  }
-  std::vector<std::unique_ptr<FolderCopy>> compareFolders;
-  for (const auto& [name, path] : compare) {
-    compareFolders.push_back(std::make_unique<FolderCopy>(
-        path, benchFolder /
-                  (L"startup-compare." + std::to_wstring(compareFolders.size()) + L"." + suffix)));
-    if (!compareFolders.back()->ok()) {
-      std::printf("option startup: cannot copy the program folder %ls\n", path.c_str());
-      return 1;
+  const auto scratch = [&](const std::wstring& name, std::size_t number) {
+    return std::make_unique<ScratchFolder>(
+        benchFolder / (L"startup-" + name + L"." + std::to_wstring(number) + L"." + suffix));
+  };
+  // Each program folder once; the builds measured in every round: this one
+  // with its picture cache warm and cold, then those to compare with.
+  std::vector<std::unique_ptr<ScratchFolder>> programFolders;
+  std::vector<Build> builds;
+  const auto addFolder = [&](const fs::path& from) {
+    programFolders.push_back(scratch(L"folder", programFolders.size()));
+    if (!programFolders.back()->CopyProgramFolder(from)) {
+      std::printf("option startup: cannot copy the program folder %ls\n", from.c_str());
+      return false;
     }
+    return true;
+  };
+  const auto addBuild = [&](std::string name, bool cold) {
+    builds.push_back({std::move(name),
+                      programFolders.back()->path(),
+                      scratch(L"local", builds.size()),
+                      cold,
+                      {}});
+  };
+  if (!addFolder(build / "dist")) return 1;
+  addBuild("Option", false);
+  addBuild("cold", true);
+  for (const auto& [name, path] : compare) {
+    if (!addFolder(path)) return 1;
+    addBuild(name, false);
   }
-  const fs::path skins = folder.path() / "Skins";
+  const fs::path folder = programFolders.front()->path();
+  const fs::path skins = folder / "Skins";
 
   using mouse::app::kContentArea;
   using mouse::app::kLeftColumnArea;
@@ -449,14 +524,24 @@ int main(int argc, char** argv) {
                                         {click.area.left, click.area.top});
   }
 
-  std::vector<Build> builds = {{"Option", folder.path(), {}}};
-  for (std::size_t i = 0; i < compare.size(); ++i) {
-    builds.push_back({compare[i].first, compareFolders[i]->path(), {}});
-  }
   std::vector<double> minimal;
   const fs::path minimalProgram = benchFolder / "minimal_window.exe";
-
   int number = 0;
+  const auto timeBuild = [&](Build& b, const TabClick* click) {
+    if (b.cold) b.localAppData->Empty();
+    return TimeOption(b.folder / "Option.exe", b.localAppData->path(), probes, click, ++number);
+  };
+
+  // Not counted: the first start of each program in the session, which
+  // finds the system's file cache and the Wine server cold (and fills the
+  // picture cache of the warm builds).
+  std::printf("first start in this session, not counted (ms):\n");
+  std::printf("  %-42s%8.0f\n", "minimal window", TimeMinimal(minimalProgram));
+  for (Build& b : builds) {
+    std::printf("  %-42s%8.0f\n", b.name.c_str(), timeBuild(b, nullptr).paintMs);
+  }
+  std::fflush(stdout);
+
   for (int run = 0; run < runs; ++run) {
     const TabClick& click = clicks[static_cast<std::size_t>(run) % clicks.size()];
     // Each round starts with another program, so none profits from always
@@ -468,24 +553,31 @@ int main(int argc, char** argv) {
         minimal.push_back(TimeMinimal(minimalProgram));
       } else {
         Build& b = builds[static_cast<std::size_t>(which - 1)];
-        b.runs.push_back(TimeOption(b.folder / "Option.exe", probes, &click, ++number));
+        b.runs.push_back(timeBuild(b, &click));
       }
     }
   }
 
   const double minimalMedian = Median(minimal);
   std::printf("start to first complete paint, %d rounds, programs in turn (ms):\n", runs);
+  std::printf(
+      "  (Option: its picture cache filled by an earlier start; cold: the same\n"
+      "  program with its picture cache emptied before each start)\n");
   PrintList("minimal window", minimal);
   for (const Build& build : builds) {
     std::vector<double> paints;
     for (const OptionRun& run : build.runs) paints.push_back(run.paintMs);
     PrintList(build.name.c_str(), paints);
   }
+  const auto ratio = [minimalMedian](double median) {
+    return minimalMedian > 0 && median > 0 ? median / minimalMedian : 0;
+  };
   for (const Build& build : builds) {
     const double median = MedianOf(build.runs, [](const OptionRun& r) { return r.paintMs; });
-    std::printf("median: %s %.0f ms, minimal window %.0f ms, ratio %.2f\n", build.name.c_str(),
-                median, minimalMedian,
-                minimalMedian > 0 && median > 0 ? median / minimalMedian : 0);
+    const double seen = MedianOf(build.runs, [](const OptionRun& r) { return r.seenMs; });
+    std::printf("median: %s %.0f ms, minimal window %.0f ms, ratio %.2f", build.name.c_str(),
+                median, minimalMedian, ratio(median));
+    std::printf(" (its watched pixels alone: %.0f ms, ratio %.2f)\n", seen, ratio(seen));
   }
   PrintBreakdown(builds);
 
@@ -500,17 +592,21 @@ int main(int argc, char** argv) {
       const std::string label = build.name + ", " + click.name;
       PrintList(label.c_str(), times);
     }
-    std::vector<double> all;
-    for (const OptionRun& run : build.runs) all.push_back(run.clickMs);
-    std::printf("  %s: slowest %.0f ms, median %.0f ms\n", build.name.c_str(),
-                *std::max_element(all.begin(), all.end()), Median(all));
+    std::vector<double> answered;
+    for (const OptionRun& run : build.runs) {
+      if (run.clickMs >= 0) answered.push_back(run.clickMs);
+    }
+    std::printf("  %s: slowest %.0f ms, median %.0f ms, %zu of %zu not answered\n",
+                build.name.c_str(),
+                answered.empty() ? -1 : *std::max_element(answered.begin(), answered.end()),
+                Median(answered), build.runs.size() - answered.size(), build.runs.size());
   }
 
   std::printf("private memory (MB):\n");
   for (const Build& build : builds) {
     const double mb = MedianOf(build.runs, [](const OptionRun& r) { return r.privateMb; });
-    std::printf("  %-38s%8.1f\n", (build.name + ", settled after start").c_str(), mb);
+    std::printf("  %-42s%8.1f\n", (build.name + ", settled after start").c_str(), mb);
   }
-  std::printf("  %-38s%8.1f\n", "Helper with the virtual mouse", HelperPrivateMb(folder.path()));
+  std::printf("  %-42s%8.1f\n", "Helper with the virtual mouse", HelperPrivateMb(folder));
   return 0;
 }
