@@ -74,7 +74,7 @@ void COptionDlg::CreateControls(skin::SkinBuild& build) {
   // cannot be used is faded, so it does not look usable.
   for (skin::CBitmapBtn* arrow : {&Button<kKeyPrevious>(), &Button<kKeyNext>()}) {
     arrow->SetImage(skin::ButtonImage::Disabled,
-                    DimmedCopy(arrow->Image(skin::ButtonImage::Normal), kBackground, 65));
+                    DimmedCopy(arrow->ImageCopy(skin::ButtonImage::Normal).get(), kBackground, 65));
   }
 
   // The language caption opens the chooser only when there is a choice.

@@ -22,8 +22,8 @@ void SetUpLabel(skin::CBitmapBtn& label, const app::SkinBuild& build, int key) {
   if (!label.Create(build.Page().hwnd(), rect, 0, WS_CHILD | WS_DISABLED)) {
     return;
   }
-  const HBITMAP down = build.Pictures().down;
-  label.SetStateImages(down, down, down, down, rect);
+  const skin::LazyPictureRef& down = build.Pictures().down;
+  label.SetStateParts({down, down, down, down}, rect);
   label.FontHeight = 16;
   label.FontWidth = 6;
   label.TextAlign = 1;

@@ -37,6 +37,17 @@ void CBitmapBtn::MakeOwnerDrawn() {
   SetWindowLongW(hwnd(), GWL_STYLE, GetWindowLongW(hwnd(), GWL_STYLE) & ~WS_TABSTOP);
 }
 
+void CBitmapBtn::SetStateParts(const SkinPictures& pictures, const RECT& rect) {
+  const LazyPictureRef sources[4] = {pictures.normal, pictures.over, pictures.down,
+                                     pictures.disabled};
+  for (int i = 0; i < 4; ++i) {
+    if (sources[i] != nullptr) {
+      images_[i] = {sources[i], {rect.left, rect.top}};
+    }
+  }
+  ImagesChanged();
+}
+
 void CBitmapBtn::SetStateImages(HBITMAP normal, HBITMAP over, HBITMAP down, HBITMAP disabled,
                                 const RECT& rect) {
   const HBITMAP sources[4] = {normal, over, down, disabled};
@@ -44,13 +55,17 @@ void CBitmapBtn::SetStateImages(HBITMAP normal, HBITMAP over, HBITMAP down, HBIT
     if (sources[i] == nullptr) {
       continue;
     }
+    // States that show one picture share one copy.
     int same = 0;
     while (same < i && sources[same] != sources[i]) ++same;
-    images_[i] =
-        same < i
-            ? images_[same]
-            : std::make_shared<framework::GdiBitmap>(framework::CopyBitmapPart(sources[i], rect));
+    images_[i] = same < i
+                     ? images_[same]
+                     : ImagePart{PictureOfBitmap(framework::CopyBitmapPart(sources[i], rect)), {}};
   }
+  ImagesChanged();
+}
+
+void CBitmapBtn::ImagesChanged() {
   if (hwnd() != nullptr) {
     const LONG style = GetWindowLongW(hwnd(), GWL_STYLE);
     if ((style & (WS_BORDER | WS_TABSTOP)) != 0) {
@@ -61,8 +76,19 @@ void CBitmapBtn::SetStateImages(HBITMAP normal, HBITMAP over, HBITMAP down, HBIT
 }
 
 void CBitmapBtn::SetImage(ButtonImage which, framework::GdiBitmap image) {
-  images_[static_cast<int>(which)] = std::make_shared<framework::GdiBitmap>(std::move(image));
+  images_[static_cast<int>(which)] = {PictureOfBitmap(std::move(image)), {}};
   Repaint();
+}
+
+framework::GdiBitmap CBitmapBtn::ImageCopy(ButtonImage which) const {
+  const ImagePart& part = images_[static_cast<int>(which)];
+  RECT client{};
+  if (part.picture == nullptr || !GetClientRect(hwnd(), &client)) {
+    return framework::GdiBitmap();
+  }
+  return framework::CopyBitmapPart(
+      part.picture->Bitmap(),
+      {part.origin.x, part.origin.y, part.origin.x + client.right, part.origin.y + client.bottom});
 }
 
 void CBitmapBtn::SetCheck(int value) {
@@ -151,16 +177,22 @@ void CBitmapBtn::Draw(const DRAWITEMSTRUCT& item) {
                           .hover = Hover != 0,
                           .selected = (item.itemState & ODS_SELECTED) != 0,
                           .disabled = (item.itemState & ODS_DISABLED) != 0};
-  const HBITMAP image = Image(ChooseButtonImage(state));
+  const ImagePart& part = images_[static_cast<int>(ChooseButtonImage(state))];
+  const SharedPicture picture = part.picture ? part.picture->Get() : nullptr;
   RECT client{};
   GetClientRect(hwnd(), &client);
   const int width = client.right;
   const int height = client.bottom;
   const auto drawImage = [&](HDC dc) {
-    if (image != nullptr) {
+    if (picture != nullptr) {
       framework::MemoryDC source(dc);
-      framework::SelectObjectGuard select(source, image);
-      BitBlt(dc, 0, 0, width, height, source, 0, 0, SRCCOPY);
+      framework::SelectObjectGuard select(source, picture->bitmap.get());
+      if (part.origin.x < 0 || part.origin.y < 0 || part.origin.x + width > picture->size.cx ||
+          part.origin.y + height > picture->size.cy) {
+        // Beyond the picture's edges a button shows black.
+        PatBlt(dc, 0, 0, width, height, BLACKNESS);
+      }
+      BitBlt(dc, 0, 0, width, height, source, part.origin.x, part.origin.y, SRCCOPY);
     } else {
       // No image yet: the interface's background rather than whatever the
       // screen held.

@@ -1,5 +1,5 @@
 // The image button of the whole interface: an owner-drawn push button that
-// shows one of four images cut from its page's state pictures (normal,
+// shows its part of one of its page's four state pictures (normal,
 // mouse-over, pressed or checked, disabled), optionally with a caption, and
 // can act as a check box (toggle mode) and carry a tooltip.
 //
@@ -19,6 +19,7 @@
 #include "framework/window.h"
 #include "option/skin/button_look.h"
 #include "option/skin/skin_colours.h"
+#include "option/skin/win32/lazy_picture.h"
 #include "option/skin/win32/ui_font.h"
 
 namespace mouse::skin {
@@ -48,17 +49,20 @@ class CBitmapBtn : public framework::Window {
   // Takes over an existing push button (a dialog template's), owner-drawn.
   bool AttachButton(HWND button);
 
-  // Cuts the four images at `rect` from the four page pictures (a missing
-  // picture leaves its image as it was; pictures that are one picture give
-  // one image) and removes the border and tab-stop styles.
+  // Shows in each state the part at `rect` of the page's picture of that
+  // state: nothing is copied, and a picture not read yet is read when the
+  // button first shows that state (a missing picture leaves its image as
+  // it was). Removes the border and tab-stop styles.
+  void SetStateParts(const SkinPictures& pictures, const RECT& rect);
+  // The same with copies of the parts, for bitmaps the caller made and
+  // does not keep.
   void SetStateImages(HBITMAP normal, HBITMAP over, HBITMAP down, HBITMAP disabled,
                       const RECT& rect);
   // Gives one image directly (the button takes it over).
   void SetImage(ButtonImage which, framework::GdiBitmap image);
-  HBITMAP Image(ButtonImage which) const {
-    const auto& image = images_[static_cast<int>(which)];
-    return image ? image->get() : nullptr;
-  }
+  // A copy of what the button shows in that state, as large as the button
+  // (reads the picture when it has not been read); none without an image.
+  framework::GdiBitmap ImageCopy(ButtonImage which) const;
 
   // Stores and repaints when the value changes.
   void SetCheck(int value);
@@ -81,6 +85,7 @@ class CBitmapBtn : public framework::Window {
 
  private:
   void MakeOwnerDrawn();
+  void ImagesChanged();
   // Repaints a button that can be seen (a hidden one paints whole when it
   // shows).
   void Repaint();
@@ -91,8 +96,13 @@ class CBitmapBtn : public framework::Window {
   void OnToggleRelease(LPARAM point);
   HWND OwnerWindow() const;
 
-  // Shared where two states show the same picture.
-  std::shared_ptr<framework::GdiBitmap> images_[4];
+  // What a state shows: the part of a picture at `origin`, as large as the
+  // button. Pictures are shared with the page and its other controls.
+  struct ImagePart {
+    LazyPictureRef picture;
+    POINT origin{0, 0};
+  };
+  ImagePart images_[4];
   framework::Tooltip tooltip_;
   std::wstring tooltipText_;
   bool tooltipWanted_ = false;

@@ -55,8 +55,7 @@ SkinItem SkinBuild::AddButton(CBitmapBtn& button, int key, UINT id) {
   const SkinItem item = Item(key);
   const RECT rect = ToRect(item.rect);
   if (button.Create(page_.hwnd(), rect, id)) {
-    button.SetStateImages(pictures_.normal, pictures_.over, pictures_.down, pictures_.disabled,
-                          rect);
+    button.SetStateParts(pictures_, rect);
     button.SetCheck(item.checked);
   }
   return item;
@@ -103,37 +102,29 @@ bool SkinPage::BuildSkin() {
   const auto pathOf = [this](const std::u16string& name) {
     return SkinFilePath(skinFolder_, name).value_or(std::filesystem::path());
   };
-  // A name the page has read already (the background, the disabled picture
-  // named with another case) is the picture read a moment ago.
-  std::vector<std::pair<std::u16string, SharedPicture>> read;
-  const auto load = [&](const std::u16string& name) -> SharedPicture {
-    const std::filesystem::path path = pathOf(name);
-    if (path.empty()) return nullptr;
-    for (const auto& [earlier, picture] : read) {
-      if (SameFileName(earlier, name)) return picture;
+  // A file the page names twice (the background is usually the normal
+  // picture, and the disabled picture the normal one under another case) is
+  // one picture.
+  std::vector<std::pair<std::u16string, LazyPictureRef>> named;
+  const auto picture = [&](const std::u16string& name) {
+    for (const auto& [earlier, known] : named) {
+      if (SameFileName(earlier, name)) return known;
     }
-    SharedPicture picture = LoadSharedPicture(path);
-    read.emplace_back(name, picture);
-    return picture;
-  };
-  const auto bitmap = [](const SharedPicture& picture) {
-    return picture ? picture->bitmap.get() : nullptr;
+    auto later = std::make_shared<LazyPicture>(pathOf(name));
+    named.emplace_back(name, later);
+    return later;
   };
 
   maskFile_ = pathOf(files.mask);
-  // Files of the same content (the disabled picture is usually the normal
-  // one, which is also the background) are one picture.
-  const SharedPicture normal = load(files.normal);
-  const SharedPicture over = load(files.over);
-  const SharedPicture down = load(files.down);
-  const SharedPicture disabled = load(files.disabled);
-  background_ = load(files.background);
+  const SkinPictures pictures{picture(files.normal), picture(files.over), picture(files.down),
+                              picture(files.disabled)};
+  background_ = picture(files.background)->Get();
   backgroundSize_ = background_ ? background_->size : SIZE{0, 0};
 
   PlaceAndSize();
-  SkinBuild build(*this, ini, {bitmap(normal), bitmap(over), bitmap(down), bitmap(disabled)});
+  SkinBuild build(*this, ini, pictures);
   CreateControls(build);
-  // Every control has its own images now; the page keeps its background.
+  // The controls share the state pictures; the page keeps its background.
   return background_ != nullptr;
 }
 

@@ -35,6 +35,7 @@
 #include "framework/handles.h"
 #include "option/skin/skin_files.h"
 #include "option/skin/skin_item.h"
+#include "option/skin/win32/lazy_picture.h"
 #include "option/skin/win32/skin_cache.h"
 
 namespace mouse::skin {
@@ -50,14 +51,6 @@ enum class PageDrag {
   Self,    // the page itself (a pop-up)
 };
 
-// The page's four state pictures while its controls are made.
-struct SkinPictures {
-  HBITMAP normal = nullptr;
-  HBITMAP over = nullptr;
-  HBITMAP down = nullptr;
-  HBITMAP disabled = nullptr;
-};
-
 // Handed to SkinPage::CreateControls: the page's ini, pictures and helpers
 // that make the usual controls at their keys' rectangles.
 class SkinBuild {
@@ -71,7 +64,7 @@ class SkinBuild {
   const IniDocument& Ini() const { return ini_; }
 
   // An image button at the key's rectangle: a visible owner-drawn child
-  // with `id`, its four images cut from the pictures, checked as the item
+  // with `id`, showing its parts of the state pictures, checked as the item
   // says. Returns the item (its text is the tooltip where pages use one).
   SkinItem AddButton(CBitmapBtn& button, int key, UINT id = 0);
   // A slider at the key's rectangle with the thumb picture `thumbFile` of
@@ -112,9 +105,10 @@ class SkinPage : public framework::Dialog {
   // Builds the skin, then takes the mask's outline. A page that must do
   // something in between overrides it and calls the two steps itself.
   bool OnCreate(const CREATESTRUCTW& create) override;
-  // Loads the pictures (skin_cache.h), sizes the page to its background (a
-  // child page at (0, 0), a pop-up centred over its owner) and creates the
-  // controls.
+  // Reads the background (skin_cache.h), sizes the page to it (a child
+  // page at (0, 0), a pop-up centred over its owner) and creates the
+  // controls; the other state pictures are read when a control first shows
+  // one (lazy_picture.h).
   // False when the background did not load (the page then keeps the size
   // of its template).
   bool BuildSkin();

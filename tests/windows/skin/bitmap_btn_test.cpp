@@ -99,7 +99,7 @@ TEST_F(ButtonTest, ImagesAreCutAtTheButtonsRectangle) {
   Pump(20);
   EXPECT_EQ(WindowPixel(button.hwnd(), 0, 0), RGB(30, 20, 77));
   EXPECT_EQ(WindowPixel(button.hwnd(), 59, 29), RGB(89, 49, 77));
-  EXPECT_EQ(BitmapPixel(button.Image(ButtonImage::Over), 5, 7), RGB(35, 27, 77));
+  EXPECT_EQ(BitmapPixel(button.ImageCopy(ButtonImage::Over).get(), 5, 7), RGB(35, 27, 77));
   // Owner-drawn, no tab stop, no border.
   const LONG style = GetWindowLongW(button.hwnd(), GWL_STYLE);
   EXPECT_EQ(style & 0xF, BS_OWNERDRAW);

@@ -130,9 +130,11 @@ TEST_F(SkinPageTest, FixedNamePageBuildsItsControlsBackgroundAndOutline) {
   EXPECT_EQ(rect.bottom, 50);
   EXPECT_EQ(GetDlgCtrlID(page.first.hwnd()), 42);
   EXPECT_EQ(WindowPixel(page.first.hwnd(), 5, 5), StatePixel(15, 35, 0));
-  EXPECT_EQ(BitmapPixel(page.second.Image(ButtonImage::Down), 1, 2), StatePixel(121, 32, 2));
+  EXPECT_EQ(BitmapPixel(page.second.ImageCopy(ButtonImage::Down).get(), 1, 2),
+            StatePixel(121, 32, 2));
   // The disabled image is the normal picture (same file, other spelling).
-  EXPECT_EQ(BitmapPixel(page.second.Image(ButtonImage::Disabled), 1, 2), StatePixel(121, 32, 0));
+  EXPECT_EQ(BitmapPixel(page.second.ImageCopy(ButtonImage::Disabled).get(), 1, 2),
+            StatePixel(121, 32, 0));
 
   // The background 1:1 and the page's own drawing over it.
   EXPECT_EQ(WindowPixel(page.hwnd(), 50, 100), StatePixel(50, 100, 0));
@@ -184,8 +186,10 @@ TEST_F(SkinPageTest, APageShowsItsSkinFilesAsTheyAreNowNeverAsTheyWere) {
   // the disabled image (the normal picture under another spelling).
   const auto shows = [](const TestPage& page, int state) {
     return BitmapPixel(page.Background(), 50, 100) == StatePixel(50, 100, state) &&
-           BitmapPixel(page.first.Image(ButtonImage::Normal), 1, 2) == StatePixel(11, 32, state) &&
-           BitmapPixel(page.first.Image(ButtonImage::Disabled), 1, 2) == StatePixel(11, 32, state);
+           BitmapPixel(page.first.ImageCopy(ButtonImage::Normal).get(), 1, 2) ==
+               StatePixel(11, 32, state) &&
+           BitmapPixel(page.first.ImageCopy(ButtonImage::Disabled).get(), 1, 2) ==
+               StatePixel(11, 32, state);
   };
   const auto hasHole = [](const TestPage& page) {
     framework::GdiRegion region(CreateRectRgn(0, 0, 0, 0));
@@ -213,6 +217,31 @@ TEST_F(SkinPageTest, APageShowsItsSkinFilesAsTheyAreNowNeverAsTheyWere) {
   EXPECT_TRUE(hasHole(*later));
 }
 
+TEST_F(SkinPageTest, AStatePictureIsReadWhenAControlFirstShowsIt) {
+  // A page on the screen shows its normal picture: the mouse-over picture
+  // is read at the first hover, not when the page is built, so a file
+  // rewritten in between shows as it is then.
+  WriteFixedSet("test");
+  WriteAscii(folder_ / "Test.ini", "[BUTTONINFO]\r\n1=ok,10,30,60,20,\r\n2=no,120,30,60,20,\r\n");
+  TestPage page(ChildTemplate(), SkinSet::Fixed(u"test", u"test_mask.bmp", u"Test.ini"),
+                PageDrag::None);
+  page.SetSkinFolder(folder_.path());
+  ASSERT_TRUE(page.CreateModeless(host_.hwnd()));
+  UpdateWindow(page.hwnd());
+  Pump(30);
+  ASSERT_EQ(WindowPixel(page.first.hwnd(), 5, 5), StatePixel(15, 35, 0));
+
+  WriteBmpFile(folder_ / "test_over.JPG", kWidth, kHeight,
+               [](int x, int y) { return StatePixel(x, y, 4); });
+  MoveMouseTo(ScreenPoint(page.first.hwnd(), 30, 10));
+  EXPECT_TRUE(
+      PumpUntil([&] { return WindowPixel(page.first.hwnd(), 5, 5) == StatePixel(15, 35, 4); }));
+  EXPECT_EQ(BitmapPixel(page.second.ImageCopy(ButtonImage::Over).get(), 1, 2),
+            StatePixel(121, 32, 4))
+      << "one picture for the page's controls";
+  MoveMouseTo({5, 700});
+}
+
 TEST_F(SkinPageTest, ScreenPageTakesItsPicturesFromTheIni) {
   WriteFixedSet("speed");
   WriteBmpFile(folder_ / "speed_disable.JPG", kWidth, kHeight,
@@ -226,8 +255,10 @@ TEST_F(SkinPageTest, ScreenPageTakesItsPicturesFromTheIni) {
   ASSERT_TRUE(page.CreateModeless(host_.hwnd()));
   EXPECT_TRUE(page.Shaped());
   EXPECT_EQ(page.BackgroundSize().cx, kWidth);
-  EXPECT_EQ(BitmapPixel(page.first.Image(ButtonImage::Disabled), 0, 0), StatePixel(10, 30, 3));
-  EXPECT_EQ(BitmapPixel(page.first.Image(ButtonImage::Over), 0, 0), StatePixel(10, 30, 1));
+  EXPECT_EQ(BitmapPixel(page.first.ImageCopy(ButtonImage::Disabled).get(), 0, 0),
+            StatePixel(10, 30, 3));
+  EXPECT_EQ(BitmapPixel(page.first.ImageCopy(ButtonImage::Over).get(), 0, 0),
+            StatePixel(10, 30, 1));
 }
 
 TEST_F(SkinPageTest, ScreenNamesThatLeaveTheSkinFolderNameNoFile) {
@@ -257,8 +288,10 @@ TEST_F(SkinPageTest, ScreenNamesThatLeaveTheSkinFolderNameNoFile) {
   EXPECT_EQ(page.firstItem.rect, (SkinRect{10, 30, 70, 50})) << "the page's ini was read";
   EXPECT_FALSE(page.Shaped()) << "a way up";
   EXPECT_EQ(page.BackgroundSize().cx, 0) << "a full name";
-  EXPECT_EQ(page.first.Image(ButtonImage::Over), nullptr) << "a device path";
-  EXPECT_EQ(page.first.Image(ButtonImage::Down), nullptr) << "a name from the drive's root";
+  // The state pictures are read when first asked for.
+  EXPECT_FALSE(page.first.ImageCopy(ButtonImage::Over)) << "a device path";
+  EXPECT_FALSE(page.first.ImageCopy(ButtonImage::Down)) << "a name from the drive's root";
+  EXPECT_FALSE(page.first.ImageCopy(ButtonImage::Disabled)) << "a network name";
   EXPECT_FALSE(share.Opened()) << "a network name";
 }
 
