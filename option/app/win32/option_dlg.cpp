@@ -164,6 +164,9 @@ void COptionDlg::BuildNextHiddenPage() {
   }
   if (HiddenPagesBuilt()) {
     KillTimer(kBuildPageTimer);
+    // Last, when nothing else waits: COM for the dialogs and the shell
+    // (a dialog opened before starts it itself).
+    EnsureCom();
   }
 }
 
@@ -256,7 +259,6 @@ void COptionDlg::OnStartTimer() {
   if (!firstPaintDone_) {
     firstPaintDone_ = true;
     skin::startup_trace::FirstPaintDone(hwnd());
-    EnsureCom();
     return;
   }
   BuildNextHiddenPage();

@@ -118,8 +118,9 @@ class COptionDlg final : public skin::SkinPage,
   void BuildPage(MainPageId id);
   void BuildNextHiddenPage();
   void OnStartTimer();
-  // COM for the window's thread, from the first complete paint on or when
-  // a dialog or the shell needs it earlier (loading OLE costs the start).
+  // COM for the window's thread, once the pages hidden at start are built
+  // or when a dialog or the shell needs it earlier (loading OLE costs the
+  // start, and a click right after it).
   void EnsureCom();
   void PlacePage(OptionPage& page, const AreaRect& area);
   void SetIcons();
