@@ -1,6 +1,5 @@
 #include "option/pages/win32/dpi_setting_wnd.h"
 
-#include "framework/blit.h"
 #include "framework/dc.h"
 #include "option/pages/cpi_text.h"
 #include "option/skin/skin_colours.h"
@@ -60,19 +59,20 @@ bool CDpiSettingWnd::OnCreate(const CREATESTRUCTW&) {
   return true;
 }
 
-void CDpiSettingWnd::SetRowImages(HBITMAP normal, HBITMAP over, HBITMAP down, HBITMAP disabled,
-                                  const RECT& rect) {
-  normal_ = framework::CopyBitmapPart(normal, rect);
-  over_ = framework::CopyBitmapPart(over, rect);
-  down_ = framework::CopyBitmapPart(down, rect);
-  disabled_ = framework::CopyBitmapPart(disabled, rect);
+void CDpiSettingWnd::SetRowPictures(const skin::SkinPictures& pictures, const RECT& rect) {
+  pictures_ = pictures;
+  origin_ = {rect.left, rect.top};
   if (hwnd() == nullptr) {
     return;
   }
   SetWindowLongW(hwnd(), GWL_STYLE, GetWindowLongW(hwnd(), GWL_STYLE) & ~(WS_BORDER | WS_TABSTOP));
-  select_.SetStateImages(normal_.get(), over_.get(), down_.get(), disabled_.get(), kSelectRect);
+  RECT select = kSelectRect;
+  OffsetRect(&select, origin_.x, origin_.y);
+  select_.SetStateParts(pictures_, select);
   select_.SetCheck(0);
-  slider_.CutBackground(normal_.get());
+  if (pictures_.normal != nullptr) {
+    slider_.CutBackground(pictures_.normal->Bitmap(), origin_);
+  }
   InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
@@ -143,7 +143,8 @@ void CDpiSettingWnd::OnPaint() {
   framework::PaintDC paint(hwnd());
   RECT client{};
   GetClientRect(hwnd(), &client);
-  const HBITMAP picture = current_ ? down_.get() : normal_.get();
+  const skin::LazyPictureRef& shown = current_ ? pictures_.down : pictures_.normal;
+  const HBITMAP picture = shown != nullptr ? shown->Bitmap() : nullptr;
   if (picture == nullptr) {
     const framework::GdiBrush fill(CreateSolidBrush(skin::kPanelColour));
     FillRect(paint, &client, fill.get());
@@ -151,14 +152,9 @@ void CDpiSettingWnd::OnPaint() {
   }
   framework::MemoryDC source(paint);
   framework::SelectObjectGuard select(source, picture);
-  BitBlt(paint, 0, 0, client.right, client.bottom, source, 0, 0, SRCCOPY);
+  BitBlt(paint, 0, 0, client.right, client.bottom, source, origin_.x, origin_.y, SRCCOPY);
 }
 
-void CDpiSettingWnd::OnDestroy() {
-  normal_.reset();
-  over_.reset();
-  down_.reset();
-  disabled_.reset();
-}
+void CDpiSettingWnd::OnDestroy() { pictures_ = {}; }
 
 }  // namespace mouse::pages

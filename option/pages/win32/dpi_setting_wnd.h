@@ -6,7 +6,7 @@
 // the profile's values back with SetValue, Enable and SelectCurrent.
 //
 //   row.Create(page, itemRect, 500 + k, name, skinFolder / "scroll_arrow_down.bmp");
-//   row.SetRowImages(normal, over, down, normal, itemRect);
+//   row.SetRowPictures({normal, over, down, normal}, itemRect);
 //   row.SetValue(profile.CpiLevel_X[k]);
 #pragma once
 
@@ -49,9 +49,11 @@ class CDpiSettingWnd : public framework::Window {
   bool Create(HWND page, const RECT& rect, int id, std::wstring name,
               const std::filesystem::path& thumb);
 
-  // Cuts the row's pictures at `rect` of the page's pictures and gives the
-  // select button and the slider theirs; the select button is unchecked.
-  void SetRowImages(HBITMAP normal, HBITMAP over, HBITMAP down, HBITMAP disabled, const RECT& rect);
+  // The row shows its part at `rect` of the page's pictures, and so do
+  // the select button and the slider; the select button is unchecked.
+  // Nothing is copied but the slider's background; a picture the row has
+  // not shown yet is read when it first does.
+  void SetRowPictures(const skin::SkinPictures& pictures, const RECT& rect);
 
   // The select button's caption (the level's name in another language).
   void SetName(std::wstring name);
@@ -87,7 +89,8 @@ class CDpiSettingWnd : public framework::Window {
   HWND page_ = nullptr;
   std::wstring name_;
   std::filesystem::path thumb_;
-  framework::GdiBitmap normal_, over_, down_, disabled_;
+  skin::SkinPictures pictures_;
+  POINT origin_{0, 0};  // of the row in the pictures
   int value_ = 8;
   bool enabled_ = true;
   bool current_ = false;

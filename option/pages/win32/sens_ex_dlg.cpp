@@ -56,8 +56,7 @@ void CSensExDlg::CreateControls(app::SkinBuild& build) {
     CDpiSettingWnd& row = rows_[static_cast<std::size_t>(k)];
     if (row.Create(hwnd(), rect, id, TextOf(kRowNameTextBase + id), thumb)) {
       // The disabled picture of a row is its normal one.
-      row.SetRowImages(pictures.normal->Bitmap(), pictures.over->Bitmap(), pictures.down->Bitmap(),
-                       pictures.normal->Bitmap(), rect);
+      row.SetRowPictures({pictures.normal, pictures.over, pictures.down, pictures.normal}, rect);
     }
   }
 

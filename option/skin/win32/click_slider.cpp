@@ -37,8 +37,10 @@ bool CClickHSlider::OnCreate(const CREATESTRUCTW& create) {
   return true;
 }
 
-void CClickHSlider::CutBackground(HBITMAP pagePicture) {
-  SetBackground(framework::CopyBitmapPart(pagePicture, rect_));
+void CClickHSlider::CutBackground(HBITMAP pagePicture, POINT parentOrigin) {
+  RECT part = rect_;
+  OffsetRect(&part, parentOrigin.x, parentOrigin.y);
+  SetBackground(framework::CopyBitmapPart(pagePicture, part));
 }
 
 void CClickHSlider::SetBackground(framework::GdiBitmap background) {

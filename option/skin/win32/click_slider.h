@@ -31,8 +31,9 @@ class CClickHSlider : public framework::Window {
   // inside it at the minimum.
   bool Create(const std::filesystem::path& thumbPicture, HWND parent, UINT id, const RECT& rect);
 
-  // The part of a page picture under the slider becomes its background.
-  void CutBackground(HBITMAP pagePicture);
+  // The part of a page picture under the slider becomes its background;
+  // `parentOrigin` is where the slider's parent lies in the picture.
+  void CutBackground(HBITMAP pagePicture, POINT parentOrigin = {0, 0});
   void SetBackground(framework::GdiBitmap background);
 
   // Minimum, maximum and rounding of the slider and of its thumb.
