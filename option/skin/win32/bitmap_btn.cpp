@@ -144,16 +144,38 @@ void CBitmapBtn::EnableTooltip(bool on) {
 }
 
 bool CBitmapBtn::PreTranslateMessage(MSG& message) {
-  // Only a button with a tooltip hands it its mouse messages; the tooltip
-  // is made by the first of them.
+  // Only a button with a tooltip hands it its mouse messages. The tooltip
+  // is made once the input waiting has been handled (a timer comes after
+  // it): its window, and the first one the library it comes from, would
+  // hold up a click on the button the mouse has just come to.
   if (message.hwnd == hwnd() && tooltipWanted_ && message.message >= WM_MOUSEFIRST &&
       message.message <= WM_MOUSELAST) {
-    if (!tooltip_.created()) {
-      MakeTooltip();
+    if (tooltip_.created()) {
+      tooltip_.RelayEvent(message);
+    } else if (!tooltipPending_) {
+      tooltipPending_ = RunAfter(kTooltipTimer, 0, [this] {
+        tooltipPending_ = false;
+        MakeTooltip();
+        RelayCursor();
+      });
     }
-    tooltip_.RelayEvent(message);
   }
   return false;
+}
+
+void CBitmapBtn::RelayCursor() {
+  POINT cursor{};
+  if (!tooltip_.created() || !GetCursorPos(&cursor) || WindowFromPoint(cursor) != hwnd()) {
+    return;
+  }
+  ScreenToClient(hwnd(), &cursor);
+  MSG move{};
+  move.hwnd = hwnd();
+  move.message = WM_MOUSEMOVE;
+  move.lParam = MAKELPARAM(static_cast<WORD>(cursor.x), static_cast<WORD>(cursor.y));
+  move.time = GetMessageTime();
+  GetCursorPos(&move.pt);
+  tooltip_.RelayEvent(move);
 }
 
 HWND CBitmapBtn::OwnerWindow() const {

@@ -84,12 +84,17 @@ class CBitmapBtn : public framework::Window {
   bool OnReflectedMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
  private:
+  static constexpr UINT_PTR kTooltipTimer = 1;
+
   void MakeOwnerDrawn();
   void ImagesChanged();
   // Repaints a button that can be seen (a hidden one paints whole when it
   // shows).
   void Repaint();
   void MakeTooltip();
+  // Hands the tooltip a mouse move at the cursor when it is over the
+  // button (the moves before the tooltip existed went unseen).
+  void RelayCursor();
   void Draw(const DRAWITEMSTRUCT& item);
   void OnMouseMove(WPARAM keys, LPARAM point);
   void EndHover();
@@ -106,6 +111,7 @@ class CBitmapBtn : public framework::Window {
   framework::Tooltip tooltip_;
   std::wstring tooltipText_;
   bool tooltipWanted_ = false;
+  bool tooltipPending_ = false;  // made at the next timer
   bool tooltipActive_ = false;
   bool leaveTracking_ = false;
   bool pressed_ = false;       // toggle mode: a press that began on the button

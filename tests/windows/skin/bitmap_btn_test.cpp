@@ -230,6 +230,11 @@ TEST_F(ButtonTest, TooltipCarriesTheTextAndCanBeSwitchedOff) {
   EXPECT_TRUE(button.Tooltip().HasTool(button.hwnd(), 1));
   EXPECT_EQ(button.Tooltip().ToolText(button.hwnd(), 1), L"Lock both axes");
   EXPECT_TRUE(button.Tooltip().active());
+  // The mouse rests where it came to the button: the tooltip, made after
+  // that move, shows all the same.
+  EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(button.Tooltip().hwnd()) != FALSE; }))
+      << "shown without another move";
+  MoveMouseTo({5, 700});
   button.SetTooltipText(L"Other", false);
   EXPECT_EQ(button.Tooltip().ToolText(button.hwnd(), 1), L"Other");
   EXPECT_FALSE(button.Tooltip().active());
