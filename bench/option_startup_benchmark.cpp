@@ -24,12 +24,9 @@
 // memory. Prints figures; never fails on them.
 #include <windows.h>
 
-#include <psapi.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -37,7 +34,7 @@
 #include <vector>
 
 #include "bench/screen_probe.h"
-#include "framework/handles.h"
+#include "bench/started_program.h"
 #include "option/page_contract/page_types.h"
 #include "option/skin/startup_phases.h"
 #include "option/skin/win32/startup_trace.h"
@@ -46,7 +43,15 @@
 namespace {
 
 namespace fs = std::filesystem;
+using bench::ClickAt;
 using bench::NowMs;
+using bench::PrivateMb;
+using bench::ScopedVariable;
+using bench::ScratchFolder;
+using bench::Start;
+using bench::Started;
+using bench::Stop;
+using bench::TraceChannel;
 using mouse::skin::StartupCount;
 using mouse::skin::StartupPhase;
 using mouse::skin::StartupTraceRecord;
@@ -89,148 +94,6 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-double PrivateMb(HANDLE process) {
-  PROCESS_MEMORY_COUNTERS_EX counters{};
-  counters.cb = sizeof counters;
-  if (!GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                            sizeof counters)) {
-    return -1;
-  }
-  // Committed private memory (under Wine: the resident anonymous memory).
-  const SIZE_T bytes = counters.PrivateUsage != 0 ? counters.PrivateUsage : counters.PagefileUsage;
-  return static_cast<double>(bytes) / (1024.0 * 1024.0);
-}
-
-// A folder beside the benchmark, empty at first, removed at the end.
-class ScratchFolder {
- public:
-  explicit ScratchFolder(fs::path path) : path_(std::move(path)) { ok_ = Empty(); }
-  ~ScratchFolder() {
-    std::error_code error;
-    fs::remove_all(path_, error);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  // Removes everything in it.
-  bool Empty() {
-    std::error_code error;
-    fs::remove_all(path_, error);
-    return fs::create_directories(path_, error) && !error;
-  }
-  // Fills it with a copy of a program folder.
-  bool CopyProgramFolder(const fs::path& from) {
-    std::error_code error;
-    fs::remove_all(path_, error);
-    fs::copy(from, path_, fs::copy_options::recursive, error);
-    return !error && fs::exists(path_ / "Option.exe");
-  }
-  bool ok() const { return ok_; }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-  bool ok_ = false;
-};
-
-// An environment variable of the benchmark, set for the programs it starts
-// while the object lives.
-class ScopedVariable {
- public:
-  ScopedVariable(const wchar_t* name, const wchar_t* value) : name_(name) {
-    wchar_t old[MAX_PATH] = {};
-    const DWORD length = GetEnvironmentVariableW(name, old, MAX_PATH);
-    if (length > 0 && length < MAX_PATH) old_ = old;
-    SetEnvironmentVariableW(name, value);
-  }
-  ~ScopedVariable() { SetEnvironmentVariableW(name_, old_ ? old_->c_str() : nullptr); }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const wchar_t* name_;
-  std::optional<std::wstring> old_;
-};
-
-// The record a started Option writes its phases into, named in its
-// environment.
-class TraceChannel {
- public:
-  explicit TraceChannel(int number) {
-    const std::wstring name = L"Local\\OptionStartupTrace." +
-                              std::to_wstring(GetCurrentProcessId()) + L"." +
-                              std::to_wstring(number);
-    mapping_.reset(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
-                                      sizeof(StartupTraceRecord), name.c_str()));
-    if (mapping_) {
-      view_.reset(MapViewOfFile(mapping_.get(), FILE_MAP_READ, 0, 0, sizeof(StartupTraceRecord)));
-    }
-    if (view_) {
-      SetEnvironmentVariableW(mouse::skin::startup_trace::kVariable, name.c_str());
-    }
-  }
-  ~TraceChannel() { Unset(); }
-  TraceChannel(const TraceChannel&) = delete;
-  TraceChannel& operator=(const TraceChannel&) = delete;
-
-  // The started program has its copy of the environment: later programs
-  // get none.
-  void Unset() { SetEnvironmentVariableW(mouse::skin::startup_trace::kVariable, nullptr); }
-
-  // The record once the program has stamped its first complete paint;
-  // nothing at once when the program keeps no record (another build).
-  std::optional<StartupTraceRecord> Read(double waitMs) const {
-    if (!view_) return std::nullopt;
-    const auto* shared = static_cast<const volatile StartupTraceRecord*>(view_.get());
-    if (shared->magic != StartupTraceRecord::kMagic) return std::nullopt;
-    const double until = NowMs() + waitMs;
-    do {
-      if (shared->magic == StartupTraceRecord::kMagic && shared->firstPaintDone != 0) {
-        MemoryBarrier();
-        StartupTraceRecord copy;
-        std::memcpy(&copy, view_.get(), sizeof copy);
-        if (copy.size != sizeof copy) return std::nullopt;  // another build's layout
-        return copy;
-      }
-      Sleep(5);
-    } while (NowMs() < until);
-    return std::nullopt;
-  }
-
- private:
-  framework::KernelHandle mapping_;
-  framework::MappedView view_;
-};
-
-struct Started {
-  framework::KernelHandle process;
-  double startMs = 0;
-};
-
-Started Start(const fs::path& program, const wchar_t* arguments = nullptr) {
-  std::wstring commandLine = L"\"" + program.wstring() + L"\"";
-  if (arguments != nullptr) commandLine += std::wstring(L" ") + arguments;
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  Started started;
-  started.startMs = NowMs();
-  if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                     program.parent_path().c_str(), &startup, &process)) {
-    CloseHandle(process.hThread);
-    started.process.reset(process.hProcess);
-  }
-  return started;
-}
-
-void Stop(Started& started) {
-  if (!started.process) return;
-  TerminateProcess(started.process.get(), 0);
-  WaitForSingleObject(started.process.get(), 10000);
-  started.process.reset();
-  Sleep(300);  // the window is gone before the next start
-}
-
 // The visible window titled `title` once it shows every probe; the time
 // from the start in ms, negative when it never did.
 double WaitForPaint(const Started& started, const wchar_t* title,
@@ -245,16 +108,6 @@ double WaitForPaint(const Started& started, const wchar_t* title,
     Sleep(1);
   }
   return -1;
-}
-
-void ClickAt(POINT screen) {
-  SetCursorPos(screen.x, screen.y);
-  INPUT inputs[2] = {};
-  inputs[0].type = INPUT_MOUSE;
-  inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  inputs[1].type = INPUT_MOUSE;
-  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(2, inputs, sizeof(INPUT));
 }
 
 // Clicks the tab and times until its page shows; negative when it never did.
