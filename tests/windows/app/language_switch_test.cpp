@@ -70,10 +70,6 @@ class LanguageSwitchTest : public OptionWindowTest {
   PageClass& PageOf(ContentPage page) {
     return *dynamic_cast<PageClass*>(Window().Page(page));
   }
-  std::wstring TipOf(int key) {
-    const skin::CBitmapBtn& button = *Window().Control(key);
-    return button.Tooltip().ToolText(button.hwnd(), 1);
-  }
 };
 
 TEST_F(LanguageSwitchTest, ACaptionClickAndAnEntryShowEveryTextInTheChosenLanguage) {

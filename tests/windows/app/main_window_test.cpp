@@ -243,8 +243,7 @@ TEST_F(OptionWindowTest, WithTheGermanModuleTheWindowShowsGermanTexts) {
               {kKeyPrevious, L"Vorheriges Profil"},
               {kKeySettings, L"Informationen und Werkseinstellungen"}};
   for (const auto& t : tips) {
-    const skin::CBitmapBtn& button = *Window().Control(t.key);
-    EXPECT_EQ(button.Tooltip().ToolText(button.hwnd(), 1), t.tip) << "key " << t.key;
+    EXPECT_EQ(TipOf(t.key), t.tip) << "key " << t.key;
   }
 }
 

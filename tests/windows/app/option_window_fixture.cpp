@@ -163,6 +163,13 @@ std::wstring OptionWindowTest::CaptionOf(int key) {
   return control != nullptr ? framework::WindowText(control->hwnd()) : L"<none>";
 }
 
+std::wstring OptionWindowTest::TipOf(int key) {
+  const skin::CBitmapBtn* control = window_->Control(key);
+  if (control == nullptr) return L"<none>";
+  return control->Tooltip().created() ? control->Tooltip().ToolText(control->hwnd(), 1)
+                                      : control->TooltipText();
+}
+
 bool OptionWindowTest::Checked(int key) { return window_->Control(key)->Checked != 0; }
 
 bool OptionWindowTest::Enabled(int key) {

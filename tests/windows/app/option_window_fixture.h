@@ -117,6 +117,10 @@ class OptionWindowTest : public ::testing::Test {
   void Click(int key);
   // The window text of a control at `key` (its caption).
   std::wstring CaptionOf(int key);
+  // The text the tooltip of a control at `key` shows: its tooltip control's
+  // once the mouse has come to the button and made it, else the text it is
+  // made with.
+  std::wstring TipOf(int key);
   bool Checked(int key);
   bool Enabled(int key);
   // Posts a message to the main window and handles it.
