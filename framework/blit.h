@@ -8,6 +8,10 @@
 
 namespace framework {
 
+// The header of an uncompressed 32-bit DIB of the given size: bottom-up,
+// or top-down for a negative height, as Windows reads it.
+BITMAPINFO Pixels32Info(int width, int height);
+
 // The size of a bitmap; 0 x 0 for none.
 SIZE BitmapSize(HBITMAP bitmap);
 

@@ -13,13 +13,7 @@ framework::GdiBitmap DimmedCopy(HBITMAP source, COLORREF toward, int percent) {
   if (source == nullptr || size.cx <= 0 || size.cy <= 0) {
     return {};
   }
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = size.cx;
-  info.bmiHeader.biHeight = -size.cy;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = framework::Pixels32Info(size.cx, -size.cy);  // top-down
   void* bits = nullptr;
   framework::GdiBitmap copy(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (!copy || bits == nullptr) {

@@ -93,13 +93,7 @@ struct ReadableCopy {
 };
 
 bool CopyForReading(HBITMAP source, int width, int height, ReadableCopy& copy) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;  // bottom-up
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = framework::Pixels32Info(width, height);  // bottom-up
   void* bits = nullptr;
   framework::MemoryDC from;
   framework::MemoryDC to;

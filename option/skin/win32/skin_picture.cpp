@@ -18,17 +18,6 @@ namespace mouse::skin {
 
 namespace {
 
-BITMAPINFO PixelsInfo(int width, int height) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;  // bottom-up
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  return info;
-}
-
 // A movable global memory block holding the bytes, for a stream over them.
 HGLOBAL GlobalCopy(std::string_view bytes) {
   const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
@@ -53,7 +42,7 @@ std::optional<PicturePixels> PixelsOf(HBITMAP bitmap) {
   }
   PicturePixels picture{size.cx, size.cy, {}};
   picture.pixels.resize(static_cast<std::size_t>(size.cx) * static_cast<std::size_t>(size.cy) * 4);
-  BITMAPINFO info = PixelsInfo(size.cx, size.cy);
+  BITMAPINFO info = framework::Pixels32Info(size.cx, size.cy);
   const framework::MemoryDC dc;
   if (GetDIBits(dc, bitmap, 0, static_cast<UINT>(size.cy), picture.pixels.data(), &info,
                 DIB_RGB_COLORS) != size.cy) {
@@ -142,7 +131,7 @@ framework::GdiBitmap NewPictureBitmap(int width, int height, void** pixels) {
   if (width <= 0 || height <= 0) {
     return framework::GdiBitmap();
   }
-  const BITMAPINFO info = PixelsInfo(width, height);
+  const BITMAPINFO info = framework::Pixels32Info(width, height);
   framework::GdiBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, pixels, nullptr, 0));
   if (!bitmap || *pixels == nullptr) {
     *pixels = nullptr;
