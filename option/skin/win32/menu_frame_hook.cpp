@@ -11,8 +11,6 @@ namespace mouse::skin {
 
 namespace {
 
-constexpr UINT kMenuSizeWindow = 0x1E2;  // sent to a popup menu before it shows
-
 struct HookState {
   framework::ThreadHook hook;
   std::map<HWND, std::unique_ptr<framework::WindowSubclass>> framed;
@@ -57,14 +55,8 @@ LRESULT FrameMessage(framework::WindowSubclass& self, UINT message, WPARAM wPara
       }
       return result;
     }
-    case WM_SHOWWINDOW:
-      if (wParam == FALSE) {
-        const LRESULT result = self.CallNext(message, wParam, lParam);
-        Forget(window);  // `self` is gone
-        return result;
-      }
-      return self.CallNext(message, wParam, lParam);
     case WM_NCDESTROY: {
+      // A menu window hidden and shown again keeps its frame until it goes.
       const LRESULT result = self.CallNext(message, wParam, lParam);
       Forget(window);
       return result;
@@ -74,13 +66,16 @@ LRESULT FrameMessage(framework::WindowSubclass& self, UINT message, WPARAM wPara
   }
 }
 
-bool Watch(int, WPARAM, LPARAM lParam, LRESULT&) {
-  const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
-  if (state && (call->message == WM_CREATE || call->message == kMenuSizeWindow) &&
-      state->framed.find(call->hwnd) == state->framed.end() && IsPopupMenu(call->hwnd)) {
+// Sees each window of the thread being created (not every message sent:
+// a hook on sent messages would be asked about every message of every
+// control, and a window hook call costs a round trip to the system).
+bool Watch(int code, WPARAM wParam, LPARAM, LRESULT&) {
+  const HWND window = reinterpret_cast<HWND>(wParam);
+  if (state && code == HCBT_CREATEWND && state->framed.find(window) == state->framed.end() &&
+      IsPopupMenu(window)) {
     auto subclass = std::make_unique<framework::WindowSubclass>();
-    if (subclass->Attach(call->hwnd, FrameMessage)) {
-      state->framed.emplace(call->hwnd, std::move(subclass));
+    if (subclass->Attach(window, FrameMessage)) {
+      state->framed.emplace(window, std::move(subclass));
     }
   }
   return false;
@@ -93,7 +88,7 @@ bool MenuFrameHook::Install() {
     return true;
   }
   auto fresh = std::make_unique<HookState>();
-  if (!fresh->hook.Install(WH_CALLWNDPROC, Watch)) {
+  if (!fresh->hook.Install(WH_CBT, Watch)) {
     return false;
   }
   state = std::move(fresh);

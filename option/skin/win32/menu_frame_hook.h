@@ -1,6 +1,6 @@
 // The frame of every popup menu of the program's thread: a red line around
 // it and the interface's background inside. A window hook of the thread
-// sees each popup menu window ("#32768") come up and subclasses it.
+// sees each popup menu window ("#32768") being created and subclasses it.
 //
 // Option's application object installs it at start and removes it at the
 // end:
