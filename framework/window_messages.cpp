@@ -7,6 +7,21 @@
 
 namespace framework {
 
+namespace {
+
+// Whether the window draws anything outside its client area: a caption, a
+// frame, an edge or a scroll bar.
+bool HasNonClientArea(HWND window) {
+  constexpr LONG kFrameStyles = WS_CAPTION | WS_BORDER | WS_DLGFRAME | WS_THICKFRAME | WS_VSCROLL |
+                                WS_HSCROLL | WS_SYSMENU;
+  constexpr LONG kFrameExStyles =
+      WS_EX_CLIENTEDGE | WS_EX_WINDOWEDGE | WS_EX_STATICEDGE | WS_EX_DLGMODALFRAME;
+  return (GetWindowLongW(window, GWL_STYLE) & kFrameStyles) != 0 ||
+         (GetWindowLongW(window, GWL_EXSTYLE) & kFrameExStyles) != 0;
+}
+
+}  // namespace
+
 bool Window::SetTimer(UINT_PTR id, UINT periodMs) {
   if (hwnd_ == nullptr || ::SetTimer(hwnd_, id, periodMs, nullptr) == 0) {
     return false;
@@ -45,6 +60,11 @@ bool Window::OnReflectedMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; 
 LRESULT Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
   switch (message) {
+    case WM_NCPAINT:
+      if (!HasNonClientArea(hwnd_)) {
+        return 0;  // nothing outside the client area to draw
+      }
+      return Default();
     case WM_CREATE:
       if (Default() == -1) {
         return -1;

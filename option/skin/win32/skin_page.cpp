@@ -155,11 +155,18 @@ bool SkinPage::ApplyMaskRegion() {
   return shaped_;
 }
 
+bool SkinPage::BackgroundCovers(const RECT& client) const {
+  return background_ != nullptr && backgroundSize_.cx >= client.right &&
+         backgroundSize_.cy >= client.bottom;
+}
+
 void SkinPage::PaintPage(HDC dc) {
   RECT client{};
   GetClientRect(hwnd(), &client);
-  const framework::GdiBrush fill(CreateSolidBrush(kPageColour));
-  FillRect(dc, &client, fill.get());
+  if (!BackgroundCovers(client)) {
+    const framework::GdiBrush fill(CreateSolidBrush(kPageColour));
+    FillRect(dc, &client, fill.get());
+  }
   if (background_) {
     framework::MemoryDC source(dc);
     framework::SelectObjectGuard select(source, background_->bitmap.get());
@@ -170,7 +177,18 @@ void SkinPage::PaintPage(HDC dc) {
 
 void SkinPage::OnPaint() {
   const startup_trace::Phase phase(StartupPhase::kPaint);
-  framework::PaintClientOffscreen(hwnd(), [this](HDC dc, const RECT&) { PaintPage(dc); });
+  RECT client{};
+  GetClientRect(hwnd(), &client);
+  if (BackgroundCovers(client)) {
+    // Every pixel of the page is its picture's, and what the page draws
+    // over it goes on in the same paint: straight to the window, which the
+    // system shows once the paint is over (a copy through a bitmap of the
+    // page's size would cost two more copies of the whole page).
+    const framework::PaintDC paint(hwnd());
+    PaintPage(paint);
+  } else {
+    framework::PaintClientOffscreen(hwnd(), [this](HDC dc, const RECT&) { PaintPage(dc); });
+  }
   startup_trace::PaintEnded(hwnd());
 }
 

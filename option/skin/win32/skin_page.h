@@ -122,6 +122,8 @@ class SkinPage : public framework::Dialog {
   void OnDestroy() override;
   // The background and PaintOver into `dc`.
   void PaintPage(HDC dc);
+  // Whether the background picture covers the whole client area.
+  bool BackgroundCovers(const RECT& client) const;
 
  private:
   void PlaceAndSize();
