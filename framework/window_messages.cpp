@@ -12,8 +12,8 @@ namespace {
 // Whether the window draws anything outside its client area: a caption, a
 // frame, an edge or a scroll bar.
 bool HasNonClientArea(HWND window) {
-  constexpr LONG kFrameStyles = WS_CAPTION | WS_BORDER | WS_DLGFRAME | WS_THICKFRAME | WS_VSCROLL |
-                                WS_HSCROLL | WS_SYSMENU;
+  constexpr LONG kFrameStyles =
+      WS_CAPTION | WS_BORDER | WS_DLGFRAME | WS_THICKFRAME | WS_VSCROLL | WS_HSCROLL | WS_SYSMENU;
   constexpr LONG kFrameExStyles =
       WS_EX_CLIENTEDGE | WS_EX_WINDOWEDGE | WS_EX_STATICEDGE | WS_EX_DLGMODALFRAME;
   return (GetWindowLongW(window, GWL_STYLE) & kFrameStyles) != 0 ||

@@ -285,6 +285,29 @@ TEST_F(MenuTest, ItemsFrameAndSeparatorLookAsTheSkinSays) {
   EXPECT_EQ(seen.itemBack, kBack) << std::hex << seen.itemBack;
 }
 
+TEST_F(MenuTest, AMenuTheSkinDidNotMakeIsFramedToo) {
+  // A plain system menu, tracked without the skin's menu class: the frame
+  // comes from the thread's hook alone.
+  const HMENU plain = CreatePopupMenu();
+  ASSERT_NE(plain, nullptr);
+  AppendMenuW(plain, MF_STRING, 1, L"Plain entry");
+  bool framed = false;
+  COLORREF corner = 0;
+  host_.RunAfter(1, 300, [&] {
+    const HWND window = FindWindowW(L"#32768", nullptr);
+    framed = MenuFrameHook::FramedWindows() >= 1;
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    corner = ScreenPixel({frame.left, frame.top});
+    EndMenu();
+  });
+  const POINT at = ScreenPoint(host_.hwnd(), 20, 20);
+  TrackPopupMenu(plain, TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, 0, host_.hwnd(), nullptr);
+  DestroyMenu(plain);
+  EXPECT_TRUE(framed);
+  EXPECT_EQ(corner, RGB(0xFF, 0x08, 0x08)) << std::hex << corner;
+}
+
 TEST_F(MenuTest, SubmenusWithoutAMenuOfTheirOwnAreRefused) {
   const int entries = GetMenuItemCount(menu_.Handle());
   const std::size_t items = menu_.Items().size();
