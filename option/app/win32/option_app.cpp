@@ -25,9 +25,6 @@ std::filesystem::path SkinCacheFolder() {
 }  // namespace
 
 bool COptionApp::InitInstance() {
-  if (!skin::MenuFrameHook::Installed()) {
-    skin::MenuFrameHook::Install();
-  }
   instanceMutex_.reset(CreateMutexW(nullptr, FALSE, win32::WidePtr(kOptionInstanceMutex)));
   if (!instanceMutex_ || GetLastError() == ERROR_ALREADY_EXISTS) {
     instanceMutex_.reset();

@@ -7,6 +7,7 @@
 #include "option/buttons/macro_sync.h"
 #include "option/buttons/win32/windows_keyboard_layout.h"
 #include "option/page_contract/win32/page_templates.h"
+#include "option/skin/win32/menu_frame_hook.h"
 #include "option/skin/win32/startup_trace.h"
 #include "resources/option_resource_ids.h"
 #include "settings/coordination.h"
@@ -259,6 +260,11 @@ void COptionDlg::OnStartTimer() {
   if (!firstPaintDone_) {
     firstPaintDone_ = true;
     skin::startup_trace::FirstPaintDone(hwnd());
+    // No menu opens before the window is on the screen: until then the
+    // thread's windows are made without a hook to ask.
+    if (!skin::MenuFrameHook::Installed()) {
+      skin::MenuFrameHook::Install();
+    }
     return;
   }
   BuildNextHiddenPage();
