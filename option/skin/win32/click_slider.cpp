@@ -15,14 +15,17 @@ namespace mouse::skin {
 
 bool CClickHSlider::Create(const std::filesystem::path& thumbPicture, HWND parent, UINT id,
                            const RECT& rect) {
-  // The picture is read here only to know that the thumb can be made.
-  if (!LoadBitmapFile(thumbPicture) || hwnd() != nullptr) {
+  if (hwnd() != nullptr) {
+    return false;
+  }
+  // Read once: the thumb made with the window takes it.
+  thumbPicture_ = LoadBitmapFile(thumbPicture);
+  if (!thumbPicture_) {
     return false;
   }
   id_ = static_cast<int>(id);
   Minimum = 0;
   Maximum = 10;
-  thumbPicture_ = thumbPicture;
   rect_ = rect;
   return Window::Create(framework::ChildWindowParams(
       DoubleClickControlClass(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, parent, id));
@@ -30,7 +33,7 @@ bool CClickHSlider::Create(const std::filesystem::path& thumbPicture, HWND paren
 
 bool CClickHSlider::OnCreate(const CREATESTRUCTW& create) {
   const RECT track{0, 0, create.cx, create.cy};
-  if (Thumb.Create(thumbPicture_, hwnd(), static_cast<UINT>(id_), track)) {
+  if (Thumb.Create(std::move(thumbPicture_), hwnd(), static_cast<UINT>(id_), track)) {
     Thumb.SetPos(0);
     Thumb.Draggable = 1;
   }

@@ -49,7 +49,8 @@ class CClickHSlider : public framework::Window {
   void OnPaint() override;
 
  private:
-  std::filesystem::path thumbPicture_;
+  // The thumb's picture, from Create until the thumb takes it.
+  framework::GdiBitmap thumbPicture_;
   framework::GdiBitmap background_;
   RECT rect_{0, 0, 0, 0};
   int id_ = 0;

@@ -14,7 +14,10 @@ namespace mouse::skin {
 
 bool CPHSlider::Create(const std::filesystem::path& picture, HWND parent, UINT id,
                        const RECT& track) {
-  framework::GdiBitmap loaded = LoadBitmapFile(picture);
+  return Create(LoadBitmapFile(picture), parent, id, track);
+}
+
+bool CPHSlider::Create(framework::GdiBitmap loaded, HWND parent, UINT id, const RECT& track) {
   const SIZE size = framework::BitmapSize(loaded.get());
   if (!loaded || size.cx <= 0 || size.cy <= 0 || hwnd() != nullptr) {
     return false;

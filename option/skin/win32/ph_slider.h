@@ -26,6 +26,8 @@ class CPHSlider : public framework::Window {
   // range of its left and right edges and its top. False (nothing created)
   // without a picture.
   bool Create(const std::filesystem::path& picture, HWND parent, UINT id, const RECT& track);
+  // The same with the picture read already (the slider reads it once).
+  bool Create(framework::GdiBitmap picture, HWND parent, UINT id, const RECT& track);
 
   // Clamps (a negative value counts as above the maximum), stores and moves
   // the thumb; no message is sent.

@@ -153,10 +153,8 @@ bool CSkinScrollWnd::Wrap(HWND target, HBITMAP picture) {
                 .style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
                 .parent = hwnd(),
                 .idOrMenu = kClipId});
-  horizontal_.Create(hwnd(), kHorizontalId, SBS_HORZ);
-  vertical_.Create(hwnd(), kVerticalId, SBS_VERT);
-  horizontal_.SetPicture(picture);
-  vertical_.SetPicture(picture);
+  // The bars come when the window first shows one of its own (Layout):
+  // most lists never scroll.
 
   SetWindowLongW(target, GWL_STYLE, style & ~WS_BORDER);
   SetWindowLongW(target, GWL_EXSTYLE, exStyle & ~WS_EX_CLIENTEDGE);
@@ -237,17 +235,35 @@ void CSkinScrollWnd::Layout() {
   in.systemVerticalWidth = GetSystemMetrics(SM_CXVSCROLL);
   in.systemHorizontalHeight = GetSystemMetrics(SM_CYHSCROLL);
   const ScrollFrameLayout out = LayoutScrollFrame(in);
+  const bool madeVertical = in.vertical && MakeBar(vertical_, kVerticalId, SBS_VERT);
+  const bool madeHorizontal = in.horizontal && MakeBar(horizontal_, kHorizontalId, SBS_HORZ);
   Place(clip_.hwnd(), out.clip);
   Place(target_, out.target);
   if (in.vertical) Place(vertical_.hwnd(), out.vertical);
   if (in.horizontal) Place(horizontal_.hwnd(), out.horizontal);
-  ShowWindow(vertical_.hwnd(), in.vertical ? SW_SHOWNA : SW_HIDE);
-  ShowWindow(horizontal_.hwnd(), in.horizontal ? SW_SHOWNA : SW_HIDE);
+  if (vertical_.hwnd() != nullptr) ShowWindow(vertical_.hwnd(), in.vertical ? SW_SHOWNA : SW_HIDE);
+  if (horizontal_.hwnd() != nullptr) {
+    ShowWindow(horizontal_.hwnd(), in.horizontal ? SW_SHOWNA : SW_HIDE);
+  }
   corner_ = out.corner;
   InvalidateRect(hwnd(), nullptr, FALSE);
+  // A bar just made takes the window's scroll state.
+  if (madeVertical) SyncBar(vertical_, SB_VERT, true);
+  if (madeHorizontal) SyncBar(horizontal_, SB_HORZ, true);
+}
+
+bool CSkinScrollWnd::MakeBar(CSkinScrollBar& bar, UINT id, DWORD style) {
+  if (bar.hwnd() != nullptr) {
+    return false;
+  }
+  bar.SetPicture(picture_);  // its cells size the new bar
+  return bar.Create(hwnd(), id, style);
 }
 
 void CSkinScrollWnd::SyncBar(CSkinScrollBar& bar, int which, bool redraw) {
+  if (bar.hwnd() == nullptr) {
+    return;  // Layout makes it, and syncs it then
+  }
   SCROLLINFO info{};
   info.cbSize = sizeof info;
   info.fMask = SIF_ALL;

@@ -39,6 +39,8 @@ class CSkinScrollWnd : public framework::Window {
  public:
   HWND Target() const { return target_; }
   HWND Clip() const { return clip_.hwnd(); }
+  // A bar's window exists from the first time the wrapped window shows
+  // that bar of its own on.
   CSkinScrollBar& VerticalBar() { return vertical_; }
   CSkinScrollBar& HorizontalBar() { return horizontal_; }
   FrameCorner Corner() const { return corner_; }
@@ -67,6 +69,8 @@ class CSkinScrollWnd : public framework::Window {
   LRESULT TargetMessage(framework::WindowSubclass& self, UINT message, WPARAM wParam,
                         LPARAM lParam);
   void Layout();
+  // Makes `bar` unless it exists; true when it was made now.
+  bool MakeBar(CSkinScrollBar& bar, UINT id, DWORD style);
   void SyncBar(CSkinScrollBar& bar, int which, bool redraw);
   void SyncBars();
   void OnBarScroll(UINT message, WPARAM wParam);
