@@ -5,7 +5,6 @@
 #include "option/app/win32/language_module.h"
 #include "option/app/win32/option_dlg.h"
 #include "option/buttons/win32/app_data_folder.h"
-#include "option/skin/win32/menu_frame_hook.h"
 #include "option/skin/win32/skin_cache.h"
 #include "option/skin/win32/skin_messages.h"
 #include "settings/coordination.h"
@@ -43,7 +42,6 @@ bool COptionApp::InitInstance() {
 }
 
 int COptionApp::ExitInstance(int) {
-  skin::MenuFrameHook::Remove();
   if (instanceMutex_) {
     ReleaseMutex(instanceMutex_.get());
     instanceMutex_.reset();

@@ -263,7 +263,7 @@ void COptionDlg::OnStartTimer() {
     // No menu opens before the window is on the screen: until then the
     // thread's windows are made without a hook to ask.
     if (!skin::MenuFrameHook::Installed()) {
-      skin::MenuFrameHook::Install();
+      menuFrameInstalled_ = skin::MenuFrameHook::Install();
     }
     return;
   }
@@ -288,6 +288,10 @@ void COptionDlg::OnDestroy() {
     libraryStore_->SaveMacroLibrary(library_);
   }
   library_.FreeMacroLibrary();
+  if (menuFrameInstalled_) {
+    skin::MenuFrameHook::Remove();
+    menuFrameInstalled_ = false;
+  }
   SkinPage::OnDestroy();
 }
 

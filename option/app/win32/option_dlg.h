@@ -233,6 +233,8 @@ class COptionDlg final : public skin::SkinPage,
   std::array<bool, kMainPageCount> pageBuilt_{};
   bool firstPaintSeen_ = false;
   bool firstPaintDone_ = false;
+  // The menu frame hook, put in place by this window after its first paint.
+  bool menuFrameInstalled_ = false;
   int selectedSlot_ = -1;
 
   // The window's controls, one for each row of kMainControls.

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "framework/handles.h"
 #include "framework/subclass.h"
@@ -16,7 +17,10 @@ struct HookState {
   std::map<HWND, std::unique_ptr<framework::WindowSubclass>> framed;
 };
 
-thread_local std::unique_ptr<HookState> state;
+// Made by Install and ended by Remove only: a hook still in place when the
+// thread ends goes with it (ending it from the thread's own teardown would
+// call the system while the thread is being taken down).
+thread_local HookState* state = nullptr;
 
 bool IsPopupMenu(HWND window) {
   wchar_t name[8] = {};
@@ -91,7 +95,7 @@ bool MenuFrameHook::Install() {
   if (!fresh->hook.Install(WH_CBT, Watch)) {
     return false;
   }
-  state = std::move(fresh);
+  state = fresh.release();
   return true;
 }
 
@@ -102,10 +106,10 @@ void MenuFrameHook::Remove() {
   state->hook.Remove();
   // Each subclass ends as it goes; the menus draw themselves again.
   state->framed.clear();
-  state.reset();
+  delete std::exchange(state, nullptr);
 }
 
-bool MenuFrameHook::Installed() { return static_cast<bool>(state); }
+bool MenuFrameHook::Installed() { return state != nullptr; }
 
 std::size_t MenuFrameHook::FramedWindows() { return state ? state->framed.size() : 0; }
 

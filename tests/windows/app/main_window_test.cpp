@@ -15,6 +15,7 @@
 #include "framework/text.h"
 #include "option/app/main_controls.h"
 #include "option/page_contract/page_types.h"
+#include "option/skin/win32/menu_frame_hook.h"
 #include "option_window_fixture.h"
 #include "settings/coordination.h"
 #include "settings/fixed_text.h"
@@ -105,6 +106,14 @@ std::map<std::filesystem::path, std::string> FilesIn(const std::filesystem::path
     files[entry.path()] = std::string((std::istreambuf_iterator<char>(in)), {});
   }
   return files;
+}
+
+TEST_F(OptionWindowTest, MenusAreFramedFromTheFirstPaintUntilTheWindowCloses) {
+  ASSERT_FALSE(skin::MenuFrameHook::Installed());
+  ASSERT_TRUE(OpenWindow());
+  EXPECT_TRUE(skin::MenuFrameHook::Installed()) << "in place once the window has painted";
+  DestroyWindow(Main());
+  EXPECT_FALSE(skin::MenuFrameHook::Installed()) << "the window takes it away as it closes";
 }
 
 TEST_F(OptionWindowTest, APageAskedForBeforeItsTurnIsBuiltAtOnceAndLaterOnesShowTheChosenSlot) {
