@@ -105,11 +105,14 @@ std::optional<PictureSize> ClaimedPictureSize(std::string_view bytes) {
   return std::nullopt;
 }
 
+bool IsPictureSizeWithinLimits(std::int64_t width, std::int64_t height) {
+  return width >= 1 && height >= 1 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+         width * height <= kMaxPicturePixels;
+}
+
 bool IsPictureWithinLimits(std::string_view bytes) {
   const std::optional<PictureSize> size = ClaimedPictureSize(bytes);
-  return size && size->width >= 1 && size->height >= 1 && size->width <= kMaxPictureSide &&
-         size->height <= kMaxPictureSide &&
-         std::int64_t{size->width} * size->height <= kMaxPicturePixels;
+  return size && IsPictureSizeWithinLimits(size->width, size->height);
 }
 
 }  // namespace mouse::skin

@@ -28,6 +28,11 @@ struct PictureSize {
 // `bytes`.
 std::optional<PictureSize> ClaimedPictureSize(std::string_view bytes);
 
+// Whether a picture of that size is at least 1 x 1, at most kMaxPictureSide
+// on each side and kMaxPicturePixels in all (what a decoder reports is held
+// to the same limits as what a header claims).
+bool IsPictureSizeWithinLimits(std::int64_t width, std::int64_t height);
+
 // Whether the bytes are a BMP or JPEG picture whose claimed size is at least
 // 1 x 1, at most kMaxPictureSide on each side and kMaxPicturePixels in all.
 bool IsPictureWithinLimits(std::string_view bytes);

@@ -104,16 +104,6 @@ void WriteEntry(const std::string& name, std::string_view bytes) {
   }
 }
 
-SharedPicture MakePicture(int width, int height, std::string_view pixels) {
-  auto picture = std::make_shared<DecodedPicture>();
-  picture->bitmap = BitmapOfPixels(width, height, pixels);
-  if (!picture->bitmap) {
-    return nullptr;
-  }
-  picture->size = {width, height};
-  return picture;
-}
-
 bool ReadAll(HANDLE file, void* into, std::uint64_t bytes) {
   DWORD read = 0;
   return bytes <= MAXDWORD && ReadFile(file, into, static_cast<DWORD>(bytes), &read, nullptr) &&
@@ -163,16 +153,16 @@ SharedPicture PictureOfContent(std::string_view bytes, const ContentKey& key) {
   const std::string entryName = PictureEntryName(key);
   SharedPicture picture = ReadPictureEntry(entryName, key);
   if (!picture) {
-    const std::optional<PicturePixels> decoded = DecodeSkinPicture(bytes);
+    std::optional<PictureBitmap> decoded = DecodeSkinPicture(bytes);
     if (!decoded) {
       return nullptr;
     }
-    picture = MakePicture(decoded->width, decoded->height, decoded->pixels);
-    if (!picture) {
-      return nullptr;
-    }
     WriteEntry(entryName,
-               FormatPictureEntry(key, decoded->width, decoded->height, decoded->pixels));
+               FormatPictureEntry(key, decoded->width, decoded->height, decoded->Pixels()));
+    auto made = std::make_shared<DecodedPicture>();
+    made->bitmap = std::move(decoded->bitmap);
+    made->size = {decoded->width, decoded->height};
+    picture = std::move(made);
   }
   cache.pictures[key] = picture;
   return picture;
@@ -193,12 +183,11 @@ std::optional<std::vector<SkinRect>> OutlineOfContent(std::string_view bytes,
   }
   if (!rects) {
     // The outline is what is kept of a mask, not its pixels.
-    const std::optional<PicturePixels> decoded = DecodeSkinPicture(bytes);
+    const std::optional<PictureBitmap> decoded = DecodeSkinPicture(bytes);
     if (!decoded) {
       return std::nullopt;
     }
-    const PixelRows rows{reinterpret_cast<const std::uint8_t*>(decoded->pixels.data()),
-                         decoded->width, decoded->height,
+    const PixelRows rows{decoded->pixels, decoded->width, decoded->height,
                          static_cast<std::size_t>(decoded->width) * 4, true};
     const framework::GdiRegion region = RegionOfRuns(rows, kPureWhite);
     rects = RectsOfRegion(region.get());

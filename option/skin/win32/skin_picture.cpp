@@ -1,9 +1,8 @@
 #include "option/skin/win32/skin_picture.h"
 
-#include <ocidl.h>
-#include <olectl.h>
+#include <wincodec.h>
 
-#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -18,38 +17,12 @@ namespace mouse::skin {
 
 namespace {
 
-// A movable global memory block holding the bytes, for a stream over them.
-HGLOBAL GlobalCopy(std::string_view bytes) {
-  const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-  if (memory == nullptr) {
-    return nullptr;
-  }
-  void* const data = GlobalLock(memory);
-  if (data == nullptr) {
-    GlobalFree(memory);
-    return nullptr;
-  }
-  std::memcpy(data, bytes.data(), bytes.size());
-  GlobalUnlock(memory);
-  return memory;
-}
-
-// The pixels of any bitmap, as 32-bit rows bottom-up.
-std::optional<PicturePixels> PixelsOf(HBITMAP bitmap) {
-  const SIZE size = framework::BitmapSize(bitmap);
-  if (size.cx <= 0 || size.cy <= 0) {
-    return std::nullopt;
-  }
-  PicturePixels picture{size.cx, size.cy, {}};
-  picture.pixels.resize(static_cast<std::size_t>(size.cx) * static_cast<std::size_t>(size.cy) * 4);
-  BITMAPINFO info = framework::Pixels32Info(size.cx, size.cy);
-  const framework::MemoryDC dc;
-  if (GetDIBits(dc, bitmap, 0, static_cast<UINT>(size.cy), picture.pixels.data(), &info,
-                DIB_RGB_COLORS) != size.cy) {
-    return std::nullopt;
-  }
-  return picture;
-}
+template <typename T>
+struct ComRelease {
+  void operator()(T* object) const { object->Release(); }
+};
+template <typename T>
+using ComRef = std::unique_ptr<T, ComRelease<T>>;
 
 // The first `count` bytes of a file (fewer when it is shorter); empty when it
 // cannot be read.
@@ -88,42 +61,81 @@ std::optional<std::string> ReadSkinFile(const std::filesystem::path& path) {
   return bytes;
 }
 
-std::optional<PicturePixels> DecodeSkinPicture(std::string_view bytes) {
+std::optional<PictureBitmap> DecodeSkinPicture(std::string_view bytes) {
   const startup_trace::Phase phase(StartupPhase::kPictures);
   startup_trace::Count(StartupCount::kPictureDecodes);
   // A header claiming a picture larger than any screen is refused before
   // the decoder sees it.
-  if (bytes.empty() || !IsPictureWithinLimits(bytes)) {
+  if (bytes.empty() || bytes.size() > MAXDWORD || !IsPictureWithinLimits(bytes)) {
     return std::nullopt;
   }
-  const HGLOBAL memory = GlobalCopy(bytes);
-  if (memory == nullptr) {
-    return std::nullopt;
-  }
-  IStream* stream = nullptr;
-  if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream))) {
-    GlobalFree(memory);
-    return std::nullopt;
-  }
-  // The decoder may use COM objects of its own.
+  // The decoder's objects are COM objects.
   const framework::ComInitializer com;
-  IPicture* picture = nullptr;
-  const HRESULT loaded = OleLoadPicture(stream, static_cast<LONG>(bytes.size()), FALSE,
-                                        IID_IPicture, reinterpret_cast<void**>(&picture));
-  stream->Release();
-  if (FAILED(loaded) || picture == nullptr) {
+  IWICImagingFactory* factory = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_PPV_ARGS(&factory)))) {
     return std::nullopt;
   }
-  std::optional<PicturePixels> pixels;
-  SHORT type = PICTYPE_UNINITIALIZED;
-  OLE_HANDLE handle = 0;
-  if (SUCCEEDED(picture->get_Type(&type)) && type == PICTYPE_BITMAP &&
-      SUCCEEDED(picture->get_Handle(&handle)) && handle != 0) {
-    // The picture keeps its own bitmap: read its pixels.
-    pixels = PixelsOf(reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(handle)));
+  const ComRef<IWICImagingFactory> factoryRef(factory);
+  IWICStream* stream = nullptr;
+  if (FAILED(factory->CreateStream(&stream))) {
+    return std::nullopt;
   }
-  picture->Release();
-  return pixels;
+  const ComRef<IWICStream> streamRef(stream);
+  // The stream only reads the bytes.
+  BYTE* const data = reinterpret_cast<BYTE*>(const_cast<char*>(bytes.data()));
+  IWICBitmapDecoder* decoder = nullptr;
+  if (FAILED(stream->InitializeFromMemory(data, static_cast<DWORD>(bytes.size()))) ||
+      FAILED(factory->CreateDecoderFromStream(stream, nullptr, WICDecodeMetadataCacheOnDemand,
+                                              &decoder))) {
+    return std::nullopt;
+  }
+  const ComRef<IWICBitmapDecoder> decoderRef(decoder);
+  IWICBitmapFrameDecode* frame = nullptr;
+  if (FAILED(decoder->GetFrame(0, &frame))) {
+    return std::nullopt;
+  }
+  const ComRef<IWICBitmapFrameDecode> frameRef(frame);
+  IWICFormatConverter* converter = nullptr;
+  if (FAILED(factory->CreateFormatConverter(&converter))) {
+    return std::nullopt;
+  }
+  const ComRef<IWICFormatConverter> converterRef(converter);
+  UINT width = 0;
+  UINT height = 0;
+  if (FAILED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone,
+                                   nullptr, 0.0, WICBitmapPaletteTypeCustom)) ||
+      FAILED(converter->GetSize(&width, &height)) ||
+      !IsPictureSizeWithinLimits(static_cast<std::int64_t>(width),
+                                 static_cast<std::int64_t>(height))) {
+    return std::nullopt;
+  }
+  PictureBitmap picture;
+  picture.width = static_cast<int>(width);
+  picture.height = static_cast<int>(height);
+  void* bits = nullptr;
+  picture.bitmap = NewPictureBitmap(picture.width, picture.height, &bits);
+  if (!picture.bitmap) {
+    return std::nullopt;
+  }
+  // Straight into the bitmap, whose rows run bottom-up: one row at a time.
+  auto* const pixels = static_cast<std::uint8_t*>(bits);
+  const UINT stride = width * 4;
+  for (UINT y = 0; y < height; ++y) {
+    const WICRect row{0, static_cast<INT>(y), static_cast<INT>(width), 1};
+    if (FAILED(converter->CopyPixels(&row, stride, stride,
+                                     pixels + static_cast<std::size_t>(height - 1 - y) * stride))) {
+      return std::nullopt;
+    }
+  }
+  picture.pixels = pixels;
+  return picture;
+}
+
+std::string_view PictureBitmap::Pixels() const {
+  return pixels == nullptr ? std::string_view()
+                           : std::string_view(reinterpret_cast<const char*>(pixels),
+                                              static_cast<std::size_t>(width) * height * 4);
 }
 
 framework::GdiBitmap NewPictureBitmap(int width, int height, void** pixels) {
@@ -140,33 +152,16 @@ framework::GdiBitmap NewPictureBitmap(int width, int height, void** pixels) {
   return bitmap;
 }
 
-framework::GdiBitmap BitmapOfPixels(int width, int height, std::string_view pixels) {
-  if (width <= 0 || height <= 0 ||
-      pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
-    return framework::GdiBitmap();
-  }
-  void* bits = nullptr;
-  framework::GdiBitmap bitmap = NewPictureBitmap(width, height, &bits);
-  if (bitmap) {
-    std::memcpy(bits, pixels.data(), pixels.size());
-  }
-  return bitmap;
-}
-
 bool LoadSkinPicture(const std::filesystem::path& path, framework::GdiBitmap& target, SIZE& size) {
   const std::optional<std::string> bytes = ReadSkinFile(path);
   if (!bytes) {
     return false;
   }
-  const std::optional<PicturePixels> picture = DecodeSkinPicture(*bytes);
+  std::optional<PictureBitmap> picture = DecodeSkinPicture(*bytes);
   if (!picture) {
     return false;
   }
-  framework::GdiBitmap decoded = BitmapOfPixels(picture->width, picture->height, picture->pixels);
-  if (!decoded) {
-    return false;
-  }
-  target = std::move(decoded);
+  target = std::move(picture->bitmap);
   size = {picture->width, picture->height};
   return true;
 }

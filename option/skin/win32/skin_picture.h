@@ -22,22 +22,25 @@ inline constexpr std::uintmax_t kMaxSkinPictureBytes = 32u * 1024 * 1024;
 // than kMaxSkinPictureBytes.
 std::optional<std::string> ReadSkinFile(const std::filesystem::path& path);
 
-// A picture as 32-bit pixels (blue, green, red, unused), rows bottom-up.
-struct PicturePixels {
+// A decoded picture: a DIB section of 32-bit pixels (blue, green, red,
+// unused), rows bottom-up, and where those pixels are.
+struct PictureBitmap {
+  framework::GdiBitmap bitmap;
   int width = 0;
   int height = 0;
-  std::string pixels;  // width * height * 4 bytes
+  const std::uint8_t* pixels = nullptr;  // inside `bitmap`
+
+  // The width * height * 4 bytes of the pixels.
+  std::string_view Pixels() const;
 };
 
-// Decodes a BMP or JPEG file's bytes with the system's picture decoder;
-// nothing when they do not decode to a picture or their header claims a size
-// beyond IsPictureWithinLimits (such bytes never reach the decoder).
-std::optional<PicturePixels> DecodeSkinPicture(std::string_view bytes);
+// Decodes a BMP or JPEG file's bytes with the system's picture decoder,
+// straight into a new bitmap; nothing when they do not decode to a picture
+// or their header (or the decoder) gives a size beyond
+// IsPictureSizeWithinLimits (such bytes never reach the decoder).
+std::optional<PictureBitmap> DecodeSkinPicture(std::string_view bytes);
 
-// A DIB section holding the pixels (readable pixel by pixel); none when the
-// sizes do not fit the pixels or the bitmap cannot be made.
-framework::GdiBitmap BitmapOfPixels(int width, int height, std::string_view pixels);
-// An empty one of that size, with where its pixels go (width * height * 4
+// An empty bitmap of that size, with where its pixels go (width * height * 4
 // bytes, rows bottom-up); none for an empty size.
 framework::GdiBitmap NewPictureBitmap(int width, int height, void** pixels);
 
