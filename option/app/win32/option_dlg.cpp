@@ -8,6 +8,7 @@
 #include "option/buttons/win32/windows_keyboard_layout.h"
 #include "option/page_contract/win32/page_templates.h"
 #include "option/skin/win32/menu_frame_hook.h"
+#include "option/skin/win32/skin_cache.h"
 #include "option/skin/win32/startup_trace.h"
 #include "resources/option_resource_ids.h"
 #include "settings/coordination.h"
@@ -163,12 +164,22 @@ void COptionDlg::BuildNextHiddenPage() {
   if (next != nullptr) {
     BuildPage(next->id);
   }
-  if (HiddenPagesBuilt()) {
-    KillTimer(kBuildPageTimer);
-    // Last, when nothing else waits: COM for the dialogs and the shell
-    // (a dialog opened before starts it itself).
-    EnsureCom();
+}
+
+void COptionDlg::OnIdleTick() {
+  if (!HiddenPagesBuilt()) {
+    BuildNextHiddenPage();
+    return;
   }
+  // Then the pictures: what this start decoded, and the states a hover or
+  // a press brings, go to disk for the next start, one per tick.
+  if (skin::StoreNextSkinPictureOnDisk()) {
+    return;
+  }
+  KillTimer(kIdleWorkTimer);
+  // Last, when nothing else waits: COM for the dialogs and the shell (a
+  // dialog opened before starts it itself).
+  EnsureCom();
 }
 
 void COptionDlg::PlacePage(OptionPage& page, const AreaRect& area) {
@@ -252,7 +263,7 @@ void COptionDlg::OnPaint() {
     // built one per tick, so a click in between is answered at once (a
     // page it needs is built on the spot).
     firstPaintSeen_ = true;
-    SetTimer(kBuildPageTimer, 0);
+    SetTimer(kIdleWorkTimer, 0);
   }
 }
 
@@ -267,7 +278,7 @@ void COptionDlg::OnStartTimer() {
     }
     return;
   }
-  BuildNextHiddenPage();
+  OnIdleTick();
 }
 
 void COptionDlg::EnsureCom() {
@@ -288,6 +299,8 @@ void COptionDlg::OnDestroy() {
     libraryStore_->SaveMacroLibrary(library_);
   }
   library_.FreeMacroLibrary();
+  // What this start decoded spares the next one the decoder.
+  skin::StoreDecodedSkinPicturesOnDisk();
   if (menuFrameInstalled_) {
     skin::MenuFrameHook::Remove();
     menuFrameInstalled_ = false;

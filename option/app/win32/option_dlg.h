@@ -45,9 +45,10 @@
 
 namespace mouse::app {
 
-// The timer that builds the pages hidden at start, one per tick, from the
-// end of the first complete paint on.
-inline constexpr UINT_PTR kBuildPageTimer = 2;
+// The timer of the work that waits for the first complete paint: the pages
+// hidden at start, built one per tick, then the skin pictures stored on
+// disk for the next start.
+inline constexpr UINT_PTR kIdleWorkTimer = 2;
 
 class COptionDlg final : public skin::SkinPage,
                          public PageHost,
@@ -116,6 +117,7 @@ class COptionDlg final : public skin::SkinPage,
   void CreatePages();
   // Builds a page hidden at start (once; nothing for a page built).
   void BuildPage(MainPageId id);
+  void OnIdleTick();
   void BuildNextHiddenPage();
   void OnStartTimer();
   // COM for the window's thread, once the pages hidden at start are built

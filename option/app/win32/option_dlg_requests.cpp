@@ -248,7 +248,7 @@ void COptionDlg::EndWait() {
 }
 
 void COptionDlg::OnTimer(UINT_PTR id) {
-  if (id == kBuildPageTimer) {
+  if (id == kIdleWorkTimer) {
     OnStartTimer();
     return;
   }

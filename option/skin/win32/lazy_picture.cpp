@@ -6,7 +6,10 @@
 
 namespace mouse::skin {
 
-LazyPicture::LazyPicture(std::filesystem::path file) : file_(std::move(file)) {}
+LazyPicture::LazyPicture(std::filesystem::path file) : file_(std::move(file)) {
+  // Not read now: made ready on disk while the program is idle.
+  ExpectSkinPicture(file_);
+}
 
 LazyPicture::LazyPicture(SharedPicture picture) : picture_(std::move(picture)), read_(true) {}
 

@@ -1,8 +1,10 @@
 #include "option/skin/win32/skin_cache.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 #include <tuple>
@@ -35,6 +37,11 @@ struct Cache {
   std::map<ContentKey, std::weak_ptr<const DecodedPicture>, KeyLess> pictures;
   // Small: kept for the process.
   std::map<ContentKey, std::vector<SkinRect>, KeyLess> outlines;
+  // Decoded here, not on disk yet: stored when the program has time.
+  std::vector<std::pair<ContentKey, std::weak_ptr<const DecodedPicture>>> unsaved;
+  // Pictures a page may show later, to be on disk before it does.
+  std::deque<fs::path> expected;
+  std::set<fs::path> everExpected;
 };
 
 Cache& State() {
@@ -157,12 +164,14 @@ SharedPicture PictureOfContent(std::string_view bytes, const ContentKey& key) {
     if (!decoded) {
       return nullptr;
     }
-    WriteEntry(entryName,
-               FormatPictureEntry(key, decoded->width, decoded->height, decoded->Pixels()));
     auto made = std::make_shared<DecodedPicture>();
     made->bitmap = std::move(decoded->bitmap);
     made->size = {decoded->width, decoded->height};
     picture = std::move(made);
+    // Writing waits: the decode is on the way to the screen.
+    if (!cache.folder.empty()) {
+      cache.unsaved.emplace_back(key, picture);
+    }
   }
   cache.pictures[key] = picture;
   return picture;
@@ -197,6 +206,60 @@ std::optional<std::vector<SkinRect>> OutlineOfContent(std::string_view bytes,
   return rects;
 }
 
+// The entry of a picture decoded in this process, from its bitmap's pixels.
+void StorePicture(const ContentKey& key, const DecodedPicture& picture) {
+  DIBSECTION dib{};
+  if (GetObjectW(picture.bitmap.get(), sizeof dib, &dib) != sizeof dib ||
+      dib.dsBm.bmBits == nullptr) {
+    return;
+  }
+  const std::string_view pixels(static_cast<const char*>(dib.dsBm.bmBits),
+                                static_cast<std::size_t>(picture.size.cx) * picture.size.cy * 4);
+  WriteEntry(PictureEntryName(key),
+             FormatPictureEntry(key, picture.size.cx, picture.size.cy, pixels));
+}
+
+// Stores the next picture decoded and not stored yet; false when none is
+// left (or none is alive any more).
+bool StoreNextUnsaved() {
+  Cache& cache = State();
+  while (!cache.unsaved.empty()) {
+    const auto [key, weak] = cache.unsaved.back();
+    cache.unsaved.pop_back();
+    if (const SharedPicture picture = weak.lock()) {
+      StorePicture(key, *picture);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Decodes and stores an expected picture the disk does not hold yet, without
+// keeping it; false when there was nothing to do for it.
+bool StoreExpected(const fs::path& file) {
+  Cache& cache = State();
+  const std::optional<std::string> bytes = ReadSkinFile(file);
+  if (!bytes || !IsPictureWithinLimits(*bytes)) {
+    return false;
+  }
+  const ContentKey key = KeyOfContent(*bytes);
+  if (const auto found = cache.pictures.find(key);
+      found != cache.pictures.end() && !found->second.expired()) {
+    return false;
+  }
+  std::error_code error;
+  if (fs::exists(cache.folder / PictureEntryName(key), error)) {
+    return false;
+  }
+  const std::optional<PictureBitmap> decoded = DecodeSkinPicture(*bytes);
+  if (!decoded) {
+    return false;
+  }
+  WriteEntry(PictureEntryName(key),
+             FormatPictureEntry(key, decoded->width, decoded->height, decoded->Pixels()));
+  return true;
+}
+
 }  // namespace
 
 void SetSkinCacheFolder(const std::filesystem::path& folder, std::uintmax_t limitBytes) {
@@ -225,9 +288,40 @@ framework::GdiRegion LoadMaskOutline(const std::filesystem::path& maskFile) {
   return rects ? RegionOfRects(*rects) : framework::GdiRegion();
 }
 
+void ExpectSkinPicture(const std::filesystem::path& file) {
+  Cache& cache = State();
+  if (!cache.folder.empty() && !file.empty() && cache.everExpected.insert(file).second) {
+    cache.expected.push_back(file);
+  }
+}
+
+bool StoreNextSkinPictureOnDisk() {
+  Cache& cache = State();
+  if (StoreNextUnsaved()) {
+    return true;
+  }
+  while (!cache.expected.empty()) {
+    const fs::path file = std::move(cache.expected.front());
+    cache.expected.pop_front();
+    if (StoreExpected(file)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void StoreDecodedSkinPicturesOnDisk() {
+  while (StoreNextUnsaved()) {
+  }
+}
+
 void ForgetSkinCacheInProcess() {
-  State().pictures.clear();
-  State().outlines.clear();
+  Cache& cache = State();
+  cache.pictures.clear();
+  cache.outlines.clear();
+  cache.unsaved.clear();
+  cache.expected.clear();
+  cache.everExpected.clear();
 }
 
 }  // namespace mouse::skin

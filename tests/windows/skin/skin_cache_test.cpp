@@ -95,6 +95,7 @@ TEST_F(SkinCacheTest, AReplacedFileIsShownAnewNeverStale) {
     SharedPicture old = LoadSharedPicture(file);
     ASSERT_NE(old, nullptr) << c.where;
     ASSERT_EQ(PixelOf(old, 2, 2), kRed);
+    StoreDecodedSkinPicturesOnDisk();
     // Same name, same size, same time stamp: only the content differs.
     const auto written = std::filesystem::last_write_time(file);
     WritePlain(file.filename().string(), kBlue);
@@ -114,7 +115,11 @@ TEST_F(SkinCacheTest, AReplacedFileIsShownAnewNeverStale) {
 TEST_F(SkinCacheTest, ALaterStartTakesThePictureFromDiskAndDecodesDamagedEntriesAgain) {
   WriteBmpFile(skins_ / "main_normal.JPG", 6, 4,
                [](int x, int y) { return RGB(x * 40, y * 60, 7); });
-  ASSERT_NE(LoadSharedPicture(skins_ / "main_normal.JPG"), nullptr);
+  SharedPicture first = LoadSharedPicture(skins_ / "main_normal.JPG");
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(StoreNextSkinPictureOnDisk()) << "stored when the program has time";
+  EXPECT_FALSE(StoreNextSkinPictureOnDisk()) << "once";
+  first.reset();
   const std::vector<std::filesystem::path> entries = Entries(cache_.path(), ".pic");
   ASSERT_EQ(entries.size(), 1u);
   const std::string whole = ReadBytes(entries[0]);
@@ -141,8 +146,45 @@ TEST_F(SkinCacheTest, ALaterStartTakesThePictureFromDiskAndDecodesDamagedEntries
     const SharedPicture decoded = LoadSharedPicture(skins_ / "main_normal.JPG");
     ASSERT_NE(decoded, nullptr) << damaged.size();
     EXPECT_EQ(PixelOf(decoded, 0, 3), RGB(0, 180, 7)) << damaged.size();
+    StoreDecodedSkinPicturesOnDisk();
     EXPECT_EQ(ReadBytes(entries[0]), whole) << "the entry is written whole again";
   }
+}
+
+TEST_F(SkinCacheTest, PicturesAPageMayShowLaterAreOnDiskBeforeItDoes) {
+  WritePlain("page_normal.JPG", kRed);
+  WritePlain("page_over.JPG", kBlue);
+  WritePlain("page_down.JPG", kInk);
+  const SharedPicture shown = LoadSharedPicture(skins_ / "page_normal.JPG");
+  ASSERT_NE(shown, nullptr);
+  for (const char* name :
+       {"page_normal.JPG", "page_over.JPG", "page_down.JPG", "page_over.JPG", "missing.JPG"}) {
+    ExpectSkinPicture(skins_ / name);
+  }
+  int stored = 0;
+  while (StoreNextSkinPictureOnDisk()) ++stored;
+  EXPECT_EQ(stored, 3) << "the one shown, and each expected one once";
+  EXPECT_EQ(Entries(cache_.path(), ".pic").size(), 3u);
+
+  // A later start reads them: an entry whose pixels are marked shows the
+  // mark (it was not decoded again).
+  for (const std::filesystem::path& entry : Entries(cache_.path(), ".pic")) {
+    std::string bytes = ReadBytes(entry);
+    bytes[44] = 0x11;
+    bytes[45] = 0x22;
+    bytes[46] = 0x33;
+    WriteBytes(entry, bytes);
+  }
+  ForgetSkinCacheInProcess();
+  const SharedPicture over = LoadSharedPicture(skins_ / "page_over.JPG");
+  ASSERT_NE(over, nullptr);
+  EXPECT_EQ(PixelOf(over, 0, 7), RGB(0x33, 0x22, 0x11));
+  EXPECT_EQ(PixelOf(over, 4, 4), kBlue);
+
+  SetSkinCacheFolder({});
+  ForgetSkinCacheInProcess();
+  ExpectSkinPicture(skins_ / "page_down.JPG");
+  EXPECT_FALSE(StoreNextSkinPictureOnDisk()) << "no cache folder, nothing to store";
 }
 
 // A 40 x 30 mask with an ink rectangle from `left` on.
@@ -194,7 +236,9 @@ TEST_F(SkinCacheTest, TheOldestEntriesGoWhenTheFolderOutgrowsItsLimit) {
   const auto entryOf = [&](COLORREF colour) {
     const std::string name = "picture " + std::to_string(colour) + ".bmp";
     WriteBmpFile(skins_ / name, 16, 16, [colour](int, int) { return colour; });
-    EXPECT_NE(LoadSharedPicture(skins_ / name), nullptr);
+    const SharedPicture shown = LoadSharedPicture(skins_ / name);
+    EXPECT_NE(shown, nullptr);
+    StoreDecodedSkinPicturesOnDisk();
   };
   entryOf(kRed);
   entryOf(kBlue);
