@@ -24,6 +24,57 @@ struct ComRelease {
 template <typename T>
 using ComRef = std::unique_ptr<T, ComRelease<T>>;
 
+// The object a COM call gives through its last parameter, owned; null when
+// the call fails.
+template <typename T, typename Call>
+ComRef<T> Take(Call call) {
+  T* object = nullptr;
+  if (FAILED(call(&object))) {
+    return ComRef<T>();
+  }
+  return ComRef<T>(object);
+}
+
+// The picture of the bytes as 32-bit pixels (blue, green, red, unused), top
+// row first; null when they do not decode. Each object holds the one it
+// reads from; the bytes must outlive the source.
+ComRef<IWICBitmapSource> PixelSource(std::string_view bytes) {
+  const auto factory = Take<IWICImagingFactory>([](IWICImagingFactory** out) {
+    return CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                            IID_PPV_ARGS(out));
+  });
+  if (!factory) {
+    return nullptr;
+  }
+  const auto stream =
+      Take<IWICStream>([&](IWICStream** out) { return factory->CreateStream(out); });
+  // The stream only reads the bytes.
+  BYTE* const data = reinterpret_cast<BYTE*>(const_cast<char*>(bytes.data()));
+  if (!stream || FAILED(stream->InitializeFromMemory(data, static_cast<DWORD>(bytes.size())))) {
+    return nullptr;
+  }
+  const auto decoder = Take<IWICBitmapDecoder>([&](IWICBitmapDecoder** out) {
+    return factory->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand,
+                                            out);
+  });
+  if (!decoder) {
+    return nullptr;
+  }
+  const auto frame = Take<IWICBitmapFrameDecode>(
+      [&](IWICBitmapFrameDecode** out) { return decoder->GetFrame(0, out); });
+  if (!frame) {
+    return nullptr;
+  }
+  auto converter = Take<IWICFormatConverter>(
+      [&](IWICFormatConverter** out) { return factory->CreateFormatConverter(out); });
+  if (!converter || FAILED(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGR,
+                                                 WICBitmapDitherTypeNone, nullptr, 0.0,
+                                                 WICBitmapPaletteTypeCustom))) {
+    return nullptr;
+  }
+  return ComRef<IWICBitmapSource>(converter.release());
+}
+
 // The first `count` bytes of a file (fewer when it is shorter); empty when it
 // cannot be read.
 std::string ReadFileStart(const std::filesystem::path& path, DWORD count) {
@@ -71,41 +122,10 @@ std::optional<PictureBitmap> DecodeSkinPicture(std::string_view bytes) {
   }
   // The decoder's objects are COM objects.
   const framework::ComInitializer com;
-  IWICImagingFactory* factory = nullptr;
-  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_PPV_ARGS(&factory)))) {
-    return std::nullopt;
-  }
-  const ComRef<IWICImagingFactory> factoryRef(factory);
-  IWICStream* stream = nullptr;
-  if (FAILED(factory->CreateStream(&stream))) {
-    return std::nullopt;
-  }
-  const ComRef<IWICStream> streamRef(stream);
-  // The stream only reads the bytes.
-  BYTE* const data = reinterpret_cast<BYTE*>(const_cast<char*>(bytes.data()));
-  IWICBitmapDecoder* decoder = nullptr;
-  if (FAILED(stream->InitializeFromMemory(data, static_cast<DWORD>(bytes.size()))) ||
-      FAILED(factory->CreateDecoderFromStream(stream, nullptr, WICDecodeMetadataCacheOnDemand,
-                                              &decoder))) {
-    return std::nullopt;
-  }
-  const ComRef<IWICBitmapDecoder> decoderRef(decoder);
-  IWICBitmapFrameDecode* frame = nullptr;
-  if (FAILED(decoder->GetFrame(0, &frame))) {
-    return std::nullopt;
-  }
-  const ComRef<IWICBitmapFrameDecode> frameRef(frame);
-  IWICFormatConverter* converter = nullptr;
-  if (FAILED(factory->CreateFormatConverter(&converter))) {
-    return std::nullopt;
-  }
-  const ComRef<IWICFormatConverter> converterRef(converter);
+  const ComRef<IWICBitmapSource> source = PixelSource(bytes);
   UINT width = 0;
   UINT height = 0;
-  if (FAILED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone,
-                                   nullptr, 0.0, WICBitmapPaletteTypeCustom)) ||
-      FAILED(converter->GetSize(&width, &height)) ||
+  if (!source || FAILED(source->GetSize(&width, &height)) ||
       !IsPictureSizeWithinLimits(static_cast<std::int64_t>(width),
                                  static_cast<std::int64_t>(height))) {
     return std::nullopt;
@@ -123,8 +143,8 @@ std::optional<PictureBitmap> DecodeSkinPicture(std::string_view bytes) {
   const UINT stride = width * 4;
   for (UINT y = 0; y < height; ++y) {
     const WICRect row{0, static_cast<INT>(y), static_cast<INT>(width), 1};
-    if (FAILED(converter->CopyPixels(&row, stride, stride,
-                                     pixels + static_cast<std::size_t>(height - 1 - y) * stride))) {
+    if (FAILED(source->CopyPixels(&row, stride, stride,
+                                  pixels + static_cast<std::size_t>(height - 1 - y) * stride))) {
       return std::nullopt;
     }
   }
